@@ -1,0 +1,45 @@
+// Views of a GenericsDecl for writing an impl.
+#pragma once
+
+#include "syntax/tree.h"
+
+namespace tarvo {
+
+// `<'a: 'b, T: Bound, const N: usize>` after `impl`: lifetimes first, bounds
+// kept, defaults dropped; nothing when there are no parameters.
+struct ImplGenericsView {
+  const GenericsDecl* generics;
+  void to_tokens(TokenSeq& out) const;
+};
+
+// `<'a, T, N>` after a type name: names only, lifetimes first; nothing when
+// there are no parameters.
+struct TypeGenericsView {
+  const GenericsDecl* generics;
+  void to_tokens(TokenSeq& out) const;
+};
+
+// `::<'a, T, N>`, or nothing.
+struct TurbofishView {
+  const GenericsDecl* generics;
+  void to_tokens(TokenSeq& out) const;
+};
+
+// The where clause as an emittable value: nothing when absent or empty.
+struct WhereClauseView {
+  const GenericsDecl* generics;
+  void to_tokens(TokenSeq& out) const;
+};
+
+struct SplitGenerics {
+  ImplGenericsView impl_generics;
+  TypeGenericsView ty_generics;
+  WhereClauseView where_clause;
+};
+
+inline SplitGenerics split_generics_for_impl(const GenericsDecl& g) {
+  return SplitGenerics{ImplGenericsView{&g}, TypeGenericsView{&g}, WhereClauseView{&g}};
+}
+inline TurbofishView as_turbofish(const TypeGenericsView& v) { return TurbofishView{v.generics}; }
+
+}  // namespace tarvo

@@ -1,0 +1,112 @@
+// Quasi-quoting: token templates written in Rust notation.
+//
+//   static const quote::Template impl_t(R"(
+//       impl #impl_generics _tarvo::Serialize for #ident #ty_generics #where_clause {
+//           #(#stmts)*
+//       })");
+//   impl_t.expand(out, {{"impl_generics", impl_generics}, {"ident", ident}, ...});
+//
+// `#name` interpolates a value; `#( ... )*` repeats its contents once per
+// element of the list variables inside it (all of them in step, equal
+// lengths), `#( ... ),*` (any one separator token) puts the separator
+// between repetitions; repetitions nest. A non-list variable inside a
+// repetition is emitted in every round. `#[...]` and `#!` are plain tokens.
+//
+// A Template is lexed once, on construction; declare it `static const` at
+// its point of use (thread-safe first use, immutable after). Template tokens
+// carry the call-site span (`expand`) or one given span (`expand_spanned`);
+// interpolated values keep their own spans.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "syntax/token.h"
+
+namespace tarvo::quote {
+
+// Integers with a fixed literal form.
+struct U32 { uint32_t v; };      // `5u32`
+struct U64 { uint64_t v; };      // `5u64`
+struct Usize { uint64_t v; };    // `5usize`
+struct Unsuffixed { uint64_t v; };  // `5`
+
+// A non-owning view of one interpolated value, or of a list of them (the
+// source of a repetition). The referenced values must outlive the expand call.
+class Value {
+ public:
+  using EmitFn = void (*)(TokenSeq&, const void*);
+
+  template <class T>
+    requires requires(TokenSeq& o, const T& t) { emit(o, t); }
+  Value(const T& v) : obj_(&v), emit_(&emit_one<T>) {}
+
+  template <class T>
+    requires requires(TokenSeq& o, const T& t) { emit(o, t); }
+  Value(const std::optional<T>& v) : obj_(&v), emit_(&emit_opt<T>) {}
+
+  template <class T>
+    requires requires(TokenSeq& o, const T& t) { emit(o, t); }
+  Value(const std::vector<T>& v)
+      : obj_(v.data()), emit_(&emit_one<T>), stride_(sizeof(T)), count_(v.size()), is_list_(true) {}
+
+  Value(U32 v);
+  Value(U64 v);
+  Value(Usize v);
+  Value(Unsuffixed v);
+  Value(bool v);     // `true` / `false`
+
+  bool is_list() const { return is_list_; }
+  size_t count() const { return count_; }
+  void emit_at(TokenSeq& out, size_t i) const;  // element i of a list
+  void emit_value(TokenSeq& out) const;          // a single value
+
+ private:
+  template <class T>
+  static void emit_one(TokenSeq& o, const void* p) { emit(o, *static_cast<const T*>(p)); }
+  template <class T>
+  static void emit_opt(TokenSeq& o, const void* p) {
+    const auto& opt = *static_cast<const std::optional<T>*>(p);
+    if (opt) emit(o, *opt);
+  }
+
+  const void* obj_ = nullptr;
+  EmitFn emit_ = nullptr;
+  size_t stride_ = 0;
+  size_t count_ = 0;
+  bool is_list_ = false;
+  TokenSeq owned_;   // literal or identifier made from a number or a truth value
+};
+
+struct Arg {
+  std::string_view name;
+  Value value;
+};
+
+class Template {
+ public:
+  // Lexes `source`; a malformed template is a fault of the engine and
+  // aborts the process at first use.
+  explicit Template(std::string_view source);
+  ~Template();
+  Template(const Template&) = delete;
+  Template& operator=(const Template&) = delete;
+
+  void expand(TokenSeq& out, std::initializer_list<Arg> args) const;
+  void expand_spanned(TokenSeq& out, SourceSpan span, std::initializer_list<Arg> args) const;
+  TokenSeq operator()(std::initializer_list<Arg> args) const {
+    TokenSeq out;
+    expand(out, args);
+    return out;
+  }
+
+  struct Impl;
+ private:
+  Impl* impl_;
+};
+
+}  // namespace tarvo::quote
