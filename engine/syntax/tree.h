@@ -274,9 +274,21 @@ struct TypeNode {
   Variant v;
 
   TypeNode() : v(TypeVerbatim{}) {}
-  template <class T>
-    requires std::is_constructible_v<Variant, T&&> && (!std::is_same_v<std::decay_t<T>, TypeNode>)
-  TypeNode(T&& x) : v(std::forward<T>(x)) {}
+  TypeNode(TypePathNode x) : v(std::move(x)) {}
+  TypeNode(TypeReference x) : v(std::move(x)) {}
+  TypeNode(TypeSlice x) : v(std::move(x)) {}
+  TypeNode(TypeArray x) : v(std::move(x)) {}
+  TypeNode(TypePtr x) : v(std::move(x)) {}
+  TypeNode(TypeParen x) : v(std::move(x)) {}
+  TypeNode(TypeGroup x) : v(std::move(x)) {}
+  TypeNode(TypeTuple x) : v(std::move(x)) {}
+  TypeNode(TypeBareFn x) : v(std::move(x)) {}
+  TypeNode(TypeImplTrait x) : v(std::move(x)) {}
+  TypeNode(TypeTraitObject x) : v(std::move(x)) {}
+  TypeNode(TypeMacro x) : v(std::move(x)) {}
+  TypeNode(TypeInfer x) : v(std::move(x)) {}
+  TypeNode(TypeNever x) : v(std::move(x)) {}
+  TypeNode(TypeVerbatim x) : v(std::move(x)) {}
 
   template <class T> T* as() { return std::get_if<T>(&v); }
   template <class T> const T* as() const { return std::get_if<T>(&v); }
@@ -305,9 +317,17 @@ struct ExprNode {
   Variant v;
 
   ExprNode() : v(ExprVerbatim{}) {}
-  template <class T>
-    requires std::is_constructible_v<Variant, T&&> && (!std::is_same_v<std::decay_t<T>, ExprNode>)
-  ExprNode(T&& x) : v(std::forward<T>(x)) {}
+  ExprNode(ExprLit x) : v(std::move(x)) {}
+  ExprNode(ExprGroup x) : v(std::move(x)) {}
+  ExprNode(ExprParen x) : v(std::move(x)) {}
+  ExprNode(ExprBinary x) : v(std::move(x)) {}
+  ExprNode(ExprUnary x) : v(std::move(x)) {}
+  ExprNode(ExprCall x) : v(std::move(x)) {}
+  ExprNode(ExprCast x) : v(std::move(x)) {}
+  ExprNode(ExprField x) : v(std::move(x)) {}
+  ExprNode(ExprIndex x) : v(std::move(x)) {}
+  ExprNode(ExprPath x) : v(std::move(x)) {}
+  ExprNode(ExprVerbatim x) : v(std::move(x)) {}
 
   template <class T> T* as() { return std::get_if<T>(&v); }
   template <class T> const T* as() const { return std::get_if<T>(&v); }
