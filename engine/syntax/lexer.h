@@ -1,6 +1,7 @@
 // The lexer: Rust 2021 source text to a TokenSeq.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "syntax/error.h"
