@@ -99,9 +99,12 @@ struct Printer {
         glue = p->spacing == PunctSpacing::Joint;
         last_punct = p->ch;
       } else if (const GroupToken* g = tree.group()) {
+        // Braces hold blocks and fields: a space inside them reads better.
+        bool braces = g->delimiter == GroupDelimiter::Brace && !g->stream.empty();
         out += open_delimiter(g->delimiter);
-        glue = true;
+        glue = !braces;
         print(g->stream);
+        if (braces) out += ' ';
         out += close_delimiter(g->delimiter);
         glue = false;
         last_punct = 0;
