@@ -48,7 +48,8 @@ TEST(RenderErrorTokens, OneInvocationPerMessageInOrder) {
             ":~@1:5 :@1:5 core@1:5 :~@1:5 :@1:5 compile_error@1:5 !@1:5 {@2:7 \"first\"@2:7 } "
             ":~@3:1 :@3:1 core@3:1 :~@3:1 :@3:1 compile_error@3:1 !@3:1 {@3:1 \"say \\\"hi\\\"\\n\"@3:1 } "
             ":~@site :@site core@site :~@site :@site compile_error@site !@site {@site \"third\"@site }");
-  EXPECT_EQ(print_tokens(out).substr(0, 42), ":: core :: compile_error ! { \"first\" } ::");
+  const std::string head = ":: core :: compile_error ! { \"first\" } :: core";
+  EXPECT_EQ(print_tokens(out).substr(0, head.size()), head);
 
   // The message literal reads back as the message's text.
   Result<TokenSeq> back = lex(print_tokens(out));
