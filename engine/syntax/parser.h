@@ -22,8 +22,9 @@ namespace tarvo {
 class ParseStream {
  public:
   ParseStream(const TokenSeq& seq, SourceSpan end_span);
-  // A stream whose every token is reported at one span (used for the
-  // contents of string literals).
+  // A stream over a group's contents that inherits this stream's nesting
+  // depth; errors at its end land on the group.
+  ParseStream nested(const GroupToken& group) const;
   bool is_empty() const;
   const TokenTree* peek(size_t ahead = 0) const;
   bool peek_punct(char c, size_t ahead = 0) const;
@@ -58,10 +59,16 @@ class ParseStream {
   Result<std::vector<AttributeNode>> parse_outer_attributes();
   Result<VisibilityNode> parse_visibility();
 
+  // How deeply the grammar has recursed here (groups entered and nested
+  // constructs); the parser refuses input nested beyond a fixed limit.
+  size_t depth() const { return depth_; }
+  void set_depth(size_t d) { depth_ = d; }
+
  private:
   const TokenSeq* seq_;
   size_t pos_ = 0;
   SourceSpan end_span_;
+  size_t depth_ = 0;
 };
 
 // Runs `parser` over all of `seq`; fails when tokens remain afterwards.
