@@ -6,11 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "syntax/lexer.h"
 #include "syntax/stop.h"
 #include "syntax/text.h"
 
 namespace tarvo {
 namespace {
+
+// The printed form of source text, to compare expansions with: the same
+// tokens with the same spacing print the same.
+std::string src(std::string_view text) {
+  Result<TokenSeq> tokens = lex(text);
+  return tokens.ok() ? print_tokens(*tokens) : "(lex error)";
+}
 
 SourceSpan at(uint32_t handle) { return SourceSpan{handle, 1, 1, 1, 2}; }
 
@@ -50,7 +58,7 @@ TEST(Quote, InterpolatesEachValueKind) {
   TokenSeq out = t({{"tok", id("t")}, {"seq", seq}, {"opt", opt}, {"none", none}, {"a", quote::U32{5}},
                     {"b", quote::U64{6}}, {"c", quote::Usize{7}}, {"d", quote::Unsuffixed{8}}, {"yes", true},
                     {"no", false}});
-  EXPECT_EQ(print_tokens(out), "f(t, x::y, o, , 5u32, 6u64, 7usize, 8, true, false)");
+  EXPECT_EQ(print_tokens(out), src("f(t, x::y, o, , 5u32, 6u64, 7usize, 8, true, false)"));
 }
 
 TEST(Quote, RepetitionForms) {
@@ -78,7 +86,7 @@ TEST(Quote, RepetitionForms) {
       {&prefix, {"prefix", &xs, "ref a, ref b, ref c"}},
   };
   for (const auto& [tmpl, c] : cases) {
-    EXPECT_EQ(print_tokens((*tmpl)({{"x", *c.list}})), c.expected) << c.source;
+    EXPECT_EQ(print_tokens((*tmpl)({{"x", *c.list}})), src(c.expected)) << c.source;
   }
 }
 
@@ -89,10 +97,10 @@ TEST(Quote, ListsInStepAndFixedValuesInsideRepetition) {
   const IdentToken inner = id("__v");
   TokenSeq out;
   t.expand(out, {{"member", members}, {"inner", inner}, {"placeholder", placeholders}});
-  EXPECT_EQ(print_tokens(out), "{ a: __v.0, b: __v.1 }");
+  EXPECT_EQ(print_tokens(out), src("{ a: __v.0, b: __v.1 }"));
   static const quote::Template sizes(R"(#(#k),*)");
   const std::vector<quote::Usize> ks = {{0}, {12}};
-  EXPECT_EQ(print_tokens(sizes({{"k", ks}})), "0usize, 12usize");
+  EXPECT_EQ(print_tokens(sizes({{"k", ks}})), src("0usize, 12usize"));
 }
 
 TEST(Quote, NestedRepetitionWalksListOfLists) {
@@ -102,7 +110,7 @@ TEST(Quote, NestedRepetitionWalksListOfLists) {
   const std::vector<std::vector<IdentToken>> members = {ids({"x", "y"}), ids({})};
   const std::vector<std::vector<IdentToken>> placeholders = {ids({"__v0", "__v1"}), ids({})};
   TokenSeq out = t({{"ident", ident}, {"variant", variants}, {"members", members}, {"placeholders", placeholders}});
-  EXPECT_EQ(print_tokens(out), "E::A { x: __v0, y: __v1 } => {} E::B {} => {}");
+  EXPECT_EQ(print_tokens(out), src("E::A { x: __v0, y: __v1 } => {} E::B {} => {}"));
 }
 
 TEST(Quote, TemplateTokensTakeCallSiteOrGivenSpanValuesKeepTheirs) {
@@ -129,14 +137,18 @@ TEST(Quote, LiteralTokensAttributesLifetimesAndStrings) {
       })");
   TokenSeq out = t({});
   EXPECT_EQ(print_tokens(out),
-            "#[doc(hidden)] #![allow(x)] impl<'de, '__a> V<'de> for &'__a T "
-            "{ fn f() { format_args!(\"unknown field `{}`, expected {{ }}\", &__key) } }");
+            src("#[doc(hidden)] #![allow(x)] impl<'de, '__a> V<'de> for &'__a T "
+                "{ fn f() { format_args!(\"unknown field `{}`, expected {{ }}\", &__key) } }"));
+  ASSERT_TRUE(out[0].is_punct('#'));
+  ASSERT_TRUE(out[1].group() && out[1].group()->delimiter == GroupDelimiter::Bracket);
   // A lifetime is an apostrophe joined to its name.
-  ASSERT_TRUE(out[2].is_punct('#'));
-  const TokenTree& lt = out[5];
+  const TokenTree& lt = out[7];
   ASSERT_TRUE(lt.is_punct('\''));
   EXPECT_EQ(lt.punct()->spacing, PunctSpacing::Joint);
-  EXPECT_TRUE(out[6].is_ident("de"));
+  EXPECT_TRUE(out[8].is_ident("de"));
+  const LiteralToken* msg = out.trees().back().group()->stream[3].group()->stream[2].group()->stream[0].literal();
+  ASSERT_NE(msg, nullptr);
+  EXPECT_EQ(msg->text, "\"unknown field `{}`, expected {{ }}\"");
 }
 
 TEST(Quote, PunctuationBeforeInterpolationDoesNotFuseWithTheValue) {
@@ -149,7 +161,7 @@ TEST(Quote, PunctuationBeforeInterpolationDoesNotFuseWithTheValue) {
   // The `<` before `#ty` stays alone, so it cannot read as `<<`.
   ASSERT_TRUE(out[3].is_punct('<'));
   EXPECT_EQ(out[3].punct()->spacing, PunctSpacing::Alone);
-  EXPECT_EQ(print_tokens(out), "x::< <T>>; & v; a::b");
+  EXPECT_EQ(print_tokens(out), src("x::< <T> >; & v; a::b"));
   // A `::` written before an interpolation keeps its first colon joint.
   EXPECT_EQ(out[1].punct()->spacing, PunctSpacing::Joint);
 }
