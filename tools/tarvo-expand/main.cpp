@@ -13,6 +13,7 @@
 
 #include "syntax/error.h"
 #include "syntax/lexer.h"
+#include "syntax/parser.h"
 #include "syntax/token.h"
 #include "derive_mode.h"  // --derive (owned by the bridge)
 
@@ -61,13 +62,20 @@ void print_errors(const std::string& file, const SyntaxError& err, std::ostream&
   }
 }
 
+// Lexes and parses the file as one item and prints what the syntax tree
+// emits: for a sound parser exactly the tokens of the file.
 int run_tokens(const std::string& file, const std::string& source) {
   Result<TokenSeq> tokens = lex(source);
   if (!tokens) {
     print_errors(file, tokens.error(), std::cerr);
     return 1;
   }
-  print_token_lines(*tokens, std::cout);
+  Result<InputItem> item = parse_input_item(*tokens);
+  if (!item) {
+    print_errors(file, item.error(), std::cerr);
+    return 1;
+  }
+  print_token_lines(to_token_seq(*item), std::cout);
   return 0;
 }
 

@@ -1,0 +1,4 @@
+pub enum Fixed<const N: usize> {
+    Inline([u8; N]),
+    Heap(Vec<u8>),
+}

@@ -1,0 +1,7 @@
+#[derive(Serialize)]
+#[allow(deprecated)]
+pub enum Api {
+    Current,
+    #[deprecated(note = "use Current")]
+    Legacy,
+}

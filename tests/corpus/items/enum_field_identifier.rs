@@ -1,0 +1,6 @@
+#[derive(Deserialize)]
+#[tarvo(field_identifier, rename_all = "lowercase")]
+enum Field {
+    Secs,
+    Nanos,
+}

@@ -1,0 +1,4 @@
+pub enum Either<L, R> {
+    Left(L),
+    Right(R),
+}

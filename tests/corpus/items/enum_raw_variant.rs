@@ -1,0 +1,6 @@
+#[derive(Serialize, Deserialize)]
+pub enum Keyword {
+    r#struct,
+    r#fn,
+    r#type { r#in: u8 },
+}

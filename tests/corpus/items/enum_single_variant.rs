@@ -1,0 +1,4 @@
+#[derive(Serialize)]
+enum Only {
+    One { value: String },
+}

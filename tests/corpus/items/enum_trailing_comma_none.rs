@@ -1,0 +1,1 @@
+enum NoTrailing { A, B, C }

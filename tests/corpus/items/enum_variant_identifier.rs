@@ -1,0 +1,6 @@
+#[derive(Deserialize)]
+#[tarvo(variant_identifier)]
+enum Kind {
+    Alpha,
+    Beta,
+}

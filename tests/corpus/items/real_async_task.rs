@@ -1,0 +1,5 @@
+pub struct Task<F: Future<Output = ()> + Send + 'static> {
+    future: Pin<Box<F>>,
+    waker: Option<Waker>,
+    id: TaskId,
+}

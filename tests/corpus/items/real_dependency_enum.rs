@@ -1,0 +1,6 @@
+#[derive(Deserialize)]
+#[tarvo(untagged)]
+pub enum Dependency {
+    Simple(String),
+    Detailed(Box<DetailedDependency>),
+}

@@ -1,0 +1,3 @@
+pub struct Extensions {
+    map: Option<Box<HashMap<TypeId, Box<dyn Any + Send + Sync>, BuildHasherDefault<IdHasher>>>>,
+}

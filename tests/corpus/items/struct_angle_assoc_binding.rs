@@ -1,0 +1,4 @@
+pub struct Stream<I> {
+    inner: Box<dyn Iterator<Item = I> + Send>,
+    peeked: Option<I>,
+}

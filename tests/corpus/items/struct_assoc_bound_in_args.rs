@@ -1,0 +1,3 @@
+struct Bounded<I: Iterator<Item: Clone>> {
+    iter: I,
+}

@@ -1,0 +1,3 @@
+pub struct Chain<'a, I: Iterator<Item = &'a u8> + Clone + 'a> {
+    iter: std::iter::Peekable<I>,
+}

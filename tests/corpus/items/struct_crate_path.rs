@@ -1,0 +1,5 @@
+#[derive(Serialize)]
+#[tarvo(crate = "self::reexport::tarvo")]
+struct Local {
+    value: i8,
+}

@@ -1,0 +1,4 @@
+pub struct Cache<K: Eq + Hash, V: Clone, S = RandomState> {
+    map: HashMap<K, V, S>,
+    capacity: usize,
+}

@@ -1,0 +1,4 @@
+pub struct Alloc<T, A: Allocator = Global> {
+    ptr: NonNull<T>,
+    alloc: A,
+}

@@ -1,0 +1,5 @@
+struct Odd {
+    infer: Vec<_>,
+    never: fn() -> !,
+    opaque: Box<impl Display + Send>,
+}

@@ -1,0 +1,4 @@
+pub struct Borrowed<'a, 'b: 'a, T: 'b + Debug> {
+    first: &'a T,
+    second: &'b T,
+}

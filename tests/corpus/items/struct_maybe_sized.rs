@@ -1,0 +1,3 @@
+pub struct Wrapper<T: ?Sized> {
+    inner: Box<T>,
+}

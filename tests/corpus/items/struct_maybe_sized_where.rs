@@ -1,0 +1,6 @@
+pub struct Holder<'a, T>
+where
+    T: ?Sized + 'a,
+{
+    value: &'a T,
+}

@@ -1,0 +1,3 @@
+#[derive(Serialize, Deserialize)]
+#[tarvo(transparent)]
+pub struct UserId(pub u64);

@@ -1,0 +1,2 @@
+#[derive(Deserialize)]
+pub struct Email(String);

@@ -1,0 +1,3 @@
+struct Boxed<T: (Clone) + ?Sized> {
+    value: Box<T>,
+}

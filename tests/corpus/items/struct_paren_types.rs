@@ -1,0 +1,5 @@
+struct Parens {
+    a: (u8),
+    b: &'static (dyn Any + Send),
+    c: Box<(dyn Error + 'static)>,
+}

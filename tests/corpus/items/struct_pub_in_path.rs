@@ -1,0 +1,3 @@
+pub(in crate::a::b) struct Scoped {
+    pub(in super::super) value: u32,
+}

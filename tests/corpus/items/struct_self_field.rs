@@ -1,0 +1,4 @@
+pub struct Node {
+    children: Vec<Self>,
+    parent: Option<Box<Self>>,
+}

@@ -1,0 +1,5 @@
+#[derive(Serialize)]
+#[tarvo(tag = "type")]
+struct Tagged {
+    id: u32,
+}

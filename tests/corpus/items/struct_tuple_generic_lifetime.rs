@@ -1,0 +1,1 @@
+pub struct Slice<'a, T>(&'a [T], usize);

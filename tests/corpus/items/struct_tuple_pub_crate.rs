@@ -1,0 +1,1 @@
+pub(crate) struct Span(pub(crate) usize, pub(crate) usize);

@@ -1,0 +1,4 @@
+pub struct Turbofish {
+    a: Vec::<u8>,
+    b: std::result::Result::<(), String>,
+}

@@ -1,0 +1,5 @@
+pub struct Parser<'src, 'arena: 'src> {
+    source: &'src str,
+    arena: &'arena Arena,
+    pos: usize,
+}

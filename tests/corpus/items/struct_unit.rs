@@ -1,0 +1,2 @@
+#[derive(Serialize)]
+pub struct Marker;

@@ -1,0 +1,3 @@
+pub struct Unit<T>
+where
+    T: Default;

@@ -1,0 +1,1 @@
+struct Tup<T>(T) where T: Copy,;

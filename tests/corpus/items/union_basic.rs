@@ -1,0 +1,5 @@
+#[repr(C)]
+pub union IntOrFloat {
+    i: u32,
+    f: f32,
+}

@@ -1,0 +1,4 @@
+pub union MaybeUninit<T: Copy> {
+    uninit: (),
+    value: ManuallyDrop<T>,
+}
