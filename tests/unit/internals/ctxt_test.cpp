@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "syntax/lexer.h"
+#include "syntax/parser.h"
 #include "syntax/stop.h"
 #include "syntax/text.h"
 #include "syntax/tree.h"
@@ -22,6 +24,21 @@ StrLitNode str_lit(const char* text_with_quotes, SourceSpan span) {
   StrLitNode lit;
   lit.token = LiteralToken(text_with_quotes, span);
   return lit;
+}
+
+InputItem parse(const char* source) {
+  Result<TokenSeq> tokens = lex(source);
+  EXPECT_TRUE(tokens.ok());
+  Result<InputItem> item = parse_input_item(*tokens);
+  EXPECT_TRUE(item.ok()) << (item.ok() ? "" : item.error().first_text());
+  return std::move(item.value());
+}
+
+// "line:col-line:col" from the start of the first token to the end of the
+// last.
+std::string range_of(const ErrorMessage& m) {
+  return std::to_string(m.start.line) + ":" + std::to_string(m.start.column) + "-" + std::to_string(m.end.end_line) +
+         ":" + std::to_string(m.end.end_column);
 }
 
 // Checks the collector and returns its messages (none on success).
@@ -82,10 +99,51 @@ TEST(Ctxt, CombinedErrorRendersOneCompileErrorPerMessage) {
   EXPECT_EQ(group_spans, (std::vector<SourceSpan>{at(1, 1), at(2, 1), at(3, 1)}));
 }
 
-TEST(Ctxt, ObjectWithoutTokensLandsAtCallSite) {
+TEST(Ctxt, RangeCoversEachObjectKind) {
+  const InputItem st = parse(
+      "#[a]\n"
+      "pub struct S<'a> {\n"
+      "    #[x] pub f: &'a T,\n"
+      "}");
+  const InputItem en = parse("enum E { #[y] A(u8) = 1 }");
+  const FieldDecl& field = st.body.fields.fields.items.front();
+  const VariantDecl& variant = en.body.variants.items.front();
+  const auto* ref = field.type.as<TypeReference>();
+  ASSERT_NE(ref, nullptr);
+  const auto* elem = ref->elem->as<TypePathNode>();
+  ASSERT_NE(elem, nullptr);
+
   Ctxt cx;
-  FieldsDecl unit_fields;  // the field list of a unit struct
-  cx.error_spanned_by(unit_fields, "unit");
+  cx.error_spanned_by(st, "item");
+  cx.error_spanned_by(st.keyword, "keyword");
+  cx.error_spanned_by(st.ident, "ident");
+  cx.error_spanned_by(st.body.fields, "fields");
+  cx.error_spanned_by(field, "field");
+  cx.error_spanned_by(field.type, "type");
+  cx.error_spanned_by(*ref->lifetime, "lifetime");
+  cx.error_spanned_by(elem->path, "path");
+  cx.error_spanned_by(variant, "variant");
+  cx.error_spanned_by(*variant.discriminant, "expr");
+  std::vector<std::string> got;
+  for (const ErrorMessage& m : checked(cx)) got.push_back(m.text + " " + range_of(m));
+  EXPECT_EQ(got, (std::vector<std::string>{
+                     "item 1:1-4:2",
+                     "keyword 2:5-2:11",
+                     "ident 2:12-2:13",
+                     "fields 2:18-4:2",
+                     "field 3:5-3:22",
+                     "type 3:17-3:22",
+                     "lifetime 3:18-3:20",
+                     "path 3:21-3:22",
+                     "variant 1:10-1:24",
+                     "expr 1:23-1:24",
+                 }));
+}
+
+TEST(Ctxt, ObjectWithoutTokensLandsAtCallSite) {
+  const InputItem unit = parse("struct U;");
+  Ctxt cx;
+  cx.error_spanned_by(unit.body.fields, "unit");
   std::vector<ErrorMessage> msgs = checked(cx);
   ASSERT_EQ(msgs.size(), 1u);
   EXPECT_TRUE(msgs[0].start.is_call_site());
