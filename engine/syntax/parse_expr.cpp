@@ -169,9 +169,12 @@ class ExprParser {
     ExprNode lhs;
     TARVO_TRY(lhs, prefix(allow_struct));
     bool after_compare = false;
+    size_t links = 0;
     while (true) {
       std::optional<BinOp> op = peek_binop(s_);
       if (!op || op->prec < min_prec) break;
+      // Each operator nests the tree one level deeper; bound it like recursion.
+      if (++links + s_.depth() > kMaxDepth) return guard.error();
       if (op->cast) {
         ExprCast c;
         c.as_kw = *s_.next().ident();
@@ -535,7 +538,10 @@ class ExprParser {
       if (pending) lhs = verbatim(start);
       pending = false;
     };
+    size_t links = 0;
     while (const TokenTree* t = s_.peek()) {
+      // A chain nests the tree one level per link; bound it like recursion.
+      if (++links + s_.depth() > kMaxDepth) return s_.error("recursion limit reached while parsing");
       if (t->is_punct('?')) {
         s_.next();
         pending = true;
