@@ -94,17 +94,18 @@ class TokenSeq {
   TokenSeq() = default;
   std::vector<TokenTree>& trees() { return trees_; }
   const std::vector<TokenTree>& trees() const { return trees_; }
-  bool empty() const { return trees_.empty(); }
-  size_t size() const { return trees_.size(); }
-  const TokenTree& operator[](size_t i) const { return trees_[i]; }
-  TokenTree& operator[](size_t i) { return trees_[i]; }
-  auto begin() const { return trees_.begin(); }
-  auto end() const { return trees_.end(); }
+  // Defined below, where TokenTree is complete.
+  bool empty() const;
+  size_t size() const;
+  const TokenTree& operator[](size_t i) const;
+  TokenTree& operator[](size_t i);
+  std::vector<TokenTree>::const_iterator begin() const;
+  std::vector<TokenTree>::const_iterator end() const;
 
   void push(TokenTree t);
   void append(const TokenSeq& other);
   void append(TokenSeq&& other);
-  void reserve(size_t n) { trees_.reserve(n); }
+  void reserve(size_t n);
 
   // Convenience builders for the few places a template cannot serve.
   void push_ident(std::string text, SourceSpan span);
@@ -153,6 +154,14 @@ struct TokenTree {
   void set_span(SourceSpan s);
 };
 using TokenItem = TokenTree;
+
+inline bool TokenSeq::empty() const { return trees_.empty(); }
+inline size_t TokenSeq::size() const { return trees_.size(); }
+inline const TokenTree& TokenSeq::operator[](size_t i) const { return trees_[i]; }
+inline TokenTree& TokenSeq::operator[](size_t i) { return trees_[i]; }
+inline std::vector<TokenTree>::const_iterator TokenSeq::begin() const { return trees_.begin(); }
+inline std::vector<TokenTree>::const_iterator TokenSeq::end() const { return trees_.end(); }
+inline void TokenSeq::reserve(size_t n) { trees_.reserve(n); }
 
 // The capability of appending one's tokens to a TokenSeq: any type with a
 // member `void to_tokens(TokenSeq&) const`.

@@ -1,0 +1,1 @@
+struct S<T: for<> Fn(&u8) -> > { x: <T as>::A }

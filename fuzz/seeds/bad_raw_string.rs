@@ -1,0 +1,1 @@
+struct S<'a> { c: [u8; 'x' as usize], d: r##"raw"# }

@@ -1,0 +1,1 @@
+#[tarvo(rename = "a"x)] union U { a: u8 }

@@ -1,0 +1,2 @@
+/* open /* nested */
+struct S;
