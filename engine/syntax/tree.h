@@ -273,22 +273,24 @@ struct TypeNode {
                                TypeInfer, TypeNever, TypeVerbatim>;
   Variant v;
 
-  TypeNode() : v(TypeVerbatim{}) {}
-  TypeNode(TypePathNode x) : v(std::move(x)) {}
-  TypeNode(TypeReference x) : v(std::move(x)) {}
-  TypeNode(TypeSlice x) : v(std::move(x)) {}
-  TypeNode(TypeArray x) : v(std::move(x)) {}
-  TypeNode(TypePtr x) : v(std::move(x)) {}
-  TypeNode(TypeParen x) : v(std::move(x)) {}
-  TypeNode(TypeGroup x) : v(std::move(x)) {}
-  TypeNode(TypeTuple x) : v(std::move(x)) {}
-  TypeNode(TypeBareFn x) : v(std::move(x)) {}
-  TypeNode(TypeImplTrait x) : v(std::move(x)) {}
-  TypeNode(TypeTraitObject x) : v(std::move(x)) {}
-  TypeNode(TypeMacro x) : v(std::move(x)) {}
-  TypeNode(TypeInfer x) : v(std::move(x)) {}
-  TypeNode(TypeNever x) : v(std::move(x)) {}
-  TypeNode(TypeVerbatim x) : v(std::move(x)) {}
+  // The constructors are defined at the end of this file, where every
+  // alternative is complete (clang instantiates the variant eagerly).
+  TypeNode();
+  TypeNode(TypePathNode x);
+  TypeNode(TypeReference x);
+  TypeNode(TypeSlice x);
+  TypeNode(TypeArray x);
+  TypeNode(TypePtr x);
+  TypeNode(TypeParen x);
+  TypeNode(TypeGroup x);
+  TypeNode(TypeTuple x);
+  TypeNode(TypeBareFn x);
+  TypeNode(TypeImplTrait x);
+  TypeNode(TypeTraitObject x);
+  TypeNode(TypeMacro x);
+  TypeNode(TypeInfer x);
+  TypeNode(TypeNever x);
+  TypeNode(TypeVerbatim x);
 
   template <class T> T* as() { return std::get_if<T>(&v); }
   template <class T> const T* as() const { return std::get_if<T>(&v); }
@@ -316,18 +318,18 @@ struct ExprNode {
                                ExprField, ExprIndex, ExprPath, ExprVerbatim>;
   Variant v;
 
-  ExprNode() : v(ExprVerbatim{}) {}
-  ExprNode(ExprLit x) : v(std::move(x)) {}
-  ExprNode(ExprGroup x) : v(std::move(x)) {}
-  ExprNode(ExprParen x) : v(std::move(x)) {}
-  ExprNode(ExprBinary x) : v(std::move(x)) {}
-  ExprNode(ExprUnary x) : v(std::move(x)) {}
-  ExprNode(ExprCall x) : v(std::move(x)) {}
-  ExprNode(ExprCast x) : v(std::move(x)) {}
-  ExprNode(ExprField x) : v(std::move(x)) {}
-  ExprNode(ExprIndex x) : v(std::move(x)) {}
-  ExprNode(ExprPath x) : v(std::move(x)) {}
-  ExprNode(ExprVerbatim x) : v(std::move(x)) {}
+  ExprNode();
+  ExprNode(ExprLit x);
+  ExprNode(ExprGroup x);
+  ExprNode(ExprParen x);
+  ExprNode(ExprBinary x);
+  ExprNode(ExprUnary x);
+  ExprNode(ExprCall x);
+  ExprNode(ExprCast x);
+  ExprNode(ExprField x);
+  ExprNode(ExprIndex x);
+  ExprNode(ExprPath x);
+  ExprNode(ExprVerbatim x);
 
   template <class T> T* as() { return std::get_if<T>(&v); }
   template <class T> const T* as() const { return std::get_if<T>(&v); }
@@ -486,5 +488,34 @@ struct InputItem {
   ItemBody body;
   void to_tokens(TokenSeq& out) const;
 };
+
+inline TypeNode::TypeNode() : v(TypeVerbatim{}) {}
+inline TypeNode::TypeNode(TypePathNode x) : v(std::move(x)) {}
+inline TypeNode::TypeNode(TypeReference x) : v(std::move(x)) {}
+inline TypeNode::TypeNode(TypeSlice x) : v(std::move(x)) {}
+inline TypeNode::TypeNode(TypeArray x) : v(std::move(x)) {}
+inline TypeNode::TypeNode(TypePtr x) : v(std::move(x)) {}
+inline TypeNode::TypeNode(TypeParen x) : v(std::move(x)) {}
+inline TypeNode::TypeNode(TypeGroup x) : v(std::move(x)) {}
+inline TypeNode::TypeNode(TypeTuple x) : v(std::move(x)) {}
+inline TypeNode::TypeNode(TypeBareFn x) : v(std::move(x)) {}
+inline TypeNode::TypeNode(TypeImplTrait x) : v(std::move(x)) {}
+inline TypeNode::TypeNode(TypeTraitObject x) : v(std::move(x)) {}
+inline TypeNode::TypeNode(TypeMacro x) : v(std::move(x)) {}
+inline TypeNode::TypeNode(TypeInfer x) : v(std::move(x)) {}
+inline TypeNode::TypeNode(TypeNever x) : v(std::move(x)) {}
+inline TypeNode::TypeNode(TypeVerbatim x) : v(std::move(x)) {}
+inline ExprNode::ExprNode() : v(ExprVerbatim{}) {}
+inline ExprNode::ExprNode(ExprLit x) : v(std::move(x)) {}
+inline ExprNode::ExprNode(ExprGroup x) : v(std::move(x)) {}
+inline ExprNode::ExprNode(ExprParen x) : v(std::move(x)) {}
+inline ExprNode::ExprNode(ExprBinary x) : v(std::move(x)) {}
+inline ExprNode::ExprNode(ExprUnary x) : v(std::move(x)) {}
+inline ExprNode::ExprNode(ExprCall x) : v(std::move(x)) {}
+inline ExprNode::ExprNode(ExprCast x) : v(std::move(x)) {}
+inline ExprNode::ExprNode(ExprField x) : v(std::move(x)) {}
+inline ExprNode::ExprNode(ExprIndex x) : v(std::move(x)) {}
+inline ExprNode::ExprNode(ExprPath x) : v(std::move(x)) {}
+inline ExprNode::ExprNode(ExprVerbatim x) : v(std::move(x)) {}
 
 }  // namespace tarvo
