@@ -48,11 +48,27 @@ extern "C" {
 /// Runs one derive of the engine. A stop of the expansion fails the derive
 /// with the stop's message, as a panic.
 pub fn expand(kind: Kind, input: TokenStream) -> TokenStream {
+    #[cfg(feature = "bridge-timing")]
+    let started = std::time::Instant::now();
     let mut enc = Encoder::default();
     enc.stream(input);
+    #[cfg(feature = "bridge-timing")]
+    let encoded = std::time::Instant::now();
     let (status, out) = call_engine(kind, &enc.buf);
     if status == STATUS_TOKENS {
-        return Decoder::new(&enc.spans, &enc.literals).decode(&out);
+        #[cfg(feature = "bridge-timing")]
+        let expanded = std::time::Instant::now();
+        let result = Decoder::new(&enc.spans, &enc.literals).decode(&out);
+        #[cfg(feature = "bridge-timing")]
+        eprintln!(
+            "tarvo-bridge-timing encode_ns={} engine_ns={} decode_ns={} input_tokens={} output_bytes={}",
+            (encoded - started).as_nanos(),
+            (expanded - encoded).as_nanos(),
+            expanded.elapsed().as_nanos(),
+            enc.spans.len(),
+            out.len()
+        );
+        return result;
     }
     let message = String::from_utf8_lossy(&out);
     if status == STATUS_STOP {

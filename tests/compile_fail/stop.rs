@@ -1,8 +1,9 @@
 // A stop of the expansion fails the derive with the stop's message.
+#![allow(dead_code)]
 use tarvo_derive::Deserialize;
 
 #[derive(Deserialize)]
 #[tarvo(default)]
-struct Sized<const N: usize> {
+struct ConstParam<const N: usize> {
     a: [u8; N],
 }
