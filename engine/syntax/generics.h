@@ -5,8 +5,12 @@
 
 namespace tarvo {
 
+// The views below borrow the GenericsDecl, which must outlive them; they
+// are small, pass them by value. Brackets, commas and `::` they add are at
+// the call site; the user's tokens keep their spans.
+
 // `<'a: 'b, T: Bound, const N: usize>` after `impl`: lifetimes first, bounds
-// kept, defaults dropped; nothing when there are no parameters.
+// kept, defaults and attributes dropped; nothing when there are no parameters.
 struct ImplGenericsView {
   const GenericsDecl* generics;
   void to_tokens(TokenSeq& out) const;
@@ -31,6 +35,7 @@ struct WhereClauseView {
   void to_tokens(TokenSeq& out) const;
 };
 
+// The three views an impl header needs, from split_generics_for_impl.
 struct SplitGenerics {
   ImplGenericsView impl_generics;
   TypeGenericsView ty_generics;

@@ -62,6 +62,8 @@ namespace {
 
 constexpr uint32_t kNone = UINT32_MAX;
 
+// One step of a compiled template: emit a template token, open a group,
+// interpolate a variable, or repeat a body. Small; held by value in a list.
 struct Op {
   enum class Kind : uint8_t { Token, Group, Var, Rep };
   Kind kind = Kind::Token;
@@ -74,6 +76,8 @@ struct Op {
 
 }  // namespace
 
+// The compiled form of one template, owned by it and read-only after
+// construction.
 struct Template::Impl {
   std::vector<Op> ops;
   std::vector<TokenTree> protos;       // template tokens, spans set at expansion
@@ -192,9 +196,10 @@ namespace {
 
 // One expansion: the variable bindings of the current repetition round and
 // the span every template token takes.
+// Lives for one expand call.
 struct Expander {
   const Template::Impl& impl;
-  std::vector<const Value*>& bind;
+  const Value** bind;   // variable slot -> value of the current round
   SourceSpan span;
 
   void run(uint32_t begin, uint32_t end, TokenSeq& out) {
@@ -289,9 +294,18 @@ void Template::expand(TokenSeq& out, std::initializer_list<Arg> args) const {
 }
 
 void Template::expand_spanned(TokenSeq& out, SourceSpan span, std::initializer_list<Arg> args) const {
-  std::vector<const Value*> bind(impl_->names.size(), nullptr);
+  // Templates name a handful of variables; the bindings live on the stack.
+  constexpr size_t kInline = 16;
+  const Value* inline_bind[kInline];
+  std::vector<const Value*> heap_bind;
+  const Value** bind = inline_bind;
+  if (impl_->names.size() > kInline) {
+    heap_bind.resize(impl_->names.size());
+    bind = heap_bind.data();
+  }
   for (size_t slot = 0; slot < impl_->names.size(); ++slot) {
     const std::string& name = impl_->names[slot];
+    bind[slot] = nullptr;
     for (const Arg& a : args) {
       if (a.name == name) {
         bind[slot] = &a.value;

@@ -119,11 +119,15 @@ class Value {
   TokenSeq owned_;   // literal or identifier made from a number or a truth value
 };
 
+// One named argument of an expansion, `{"ident", ident}`; lives in the
+// braced argument list of the call.
 struct Arg {
   std::string_view name;
   Value value;
 };
 
+// One compiled template. Not copyable; keep it `static const` where it is
+// used and expand it any number of times, from any thread.
 class Template {
  public:
   // Lexes and compiles `source`; a malformed template stops the expansion
