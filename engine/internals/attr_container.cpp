@@ -174,7 +174,7 @@ std::optional<SyntaxError> read_container_key(const ctxt::Ctxt& cx, const InputI
     if (!path) return std::move(path.error());
     if (*path) {
       // `remote = "Self"` names the item itself, raw prefix and all.
-      if (path_is_ident(**path, "Self")) {
+      if (is_primitive_path(**path, "Self")) {
         s.remote.set(key, PathNode::from_ident(item.ident));
       } else {
         s.remote.set(key, std::move(**path));
