@@ -79,7 +79,7 @@ std::optional<Container> Container::from_ast(const ctxt::Ctxt& cx, const InputIt
 
   Container cont{item.ident, std::move(attrs), std::move(data), &item.generics, &item};
   check::check(cx, cont, derive);
-  return cont;
+  return std::optional<Container>(std::move(cont));
 }
 
 std::vector<Variant> enum_from_ast(const ctxt::Ctxt& cx, const Punctuated<VariantDecl>& variants,

@@ -261,8 +261,18 @@ bool allow_transparent(const ast::Field& field, Derive derive) {
 }
 
 std::string member_message(const MemberNode& member) {
-  if (const IdentToken* name = member.name()) return "`" + name->text + "`";
-  return "#" + std::to_string(member.index());
+  // Appended piece by piece: g++ 12 at -O3 misreads `"`" + text + "`"` as an
+  // overlapping copy (-Wrestrict).
+  std::string out;
+  if (const IdentToken* name = member.name()) {
+    out.push_back('`');
+    out.append(name->text);
+    out.push_back('`');
+  } else {
+    out.push_back('#');
+    out.append(std::to_string(member.index()));
+  }
+  return out;
 }
 
 }  // namespace tarvo::check
