@@ -22,6 +22,10 @@ namespace tarvo::parse_detail {
 
 // Input nested deeper than this is refused instead of recursed into.
 inline constexpr size_t kMaxDepth = 256;
+// The stack a parse may use, whatever the depth: the engine runs on the
+// compiler's thread and unoptimized or instrumented builds use far larger
+// frames than the depth limit alone would allow for.
+inline constexpr size_t kMaxStackBytes = size_t{1} << 20;
 
 // Counts one level of recursion on a stream for its lifetime; `ok()` is
 // false once the limit is passed (the caller then returns `error()`).
@@ -31,7 +35,7 @@ class DepthGuard {
   ~DepthGuard() { s_->set_depth(s_->depth() - 1); }
   DepthGuard(const DepthGuard&) = delete;
   DepthGuard& operator=(const DepthGuard&) = delete;
-  bool ok() const { return s_->depth() <= kMaxDepth; }
+  bool ok() const { return s_->depth() <= kMaxDepth && s_->stack_used() <= kMaxStackBytes; }
   SyntaxError error() const { return s_->error("recursion limit reached while parsing"); }
 
  private:

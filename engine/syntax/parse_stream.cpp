@@ -72,12 +72,19 @@ SourceSpan group_end_span(const GroupToken& g) {
 
 // ---- ParseStream ---------------------------------------------------------------
 
-ParseStream::ParseStream(const TokenSeq& seq, SourceSpan end_span) : seq_(&seq), end_span_(end_span) {}
+ParseStream::ParseStream(const TokenSeq& seq, SourceSpan end_span)
+    : seq_(&seq), end_span_(end_span), stack_base_(reinterpret_cast<uintptr_t>(__builtin_frame_address(0))) {}
 
 ParseStream ParseStream::nested(const GroupToken& group) const {
   ParseStream s(group.stream, group_end_span(group));
   s.depth_ = depth_ + 1;
+  s.stack_base_ = stack_base_;
   return s;
+}
+
+size_t ParseStream::stack_used() const {
+  const uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+  return here < stack_base_ ? stack_base_ - here : 0;
 }
 
 bool ParseStream::is_empty() const { return pos_ >= seq_->size(); }

@@ -166,64 +166,120 @@ Result<TypeNode> parse_bracket_type(ParseStream& s) {
   return TypeNode(std::move(a));
 }
 
+Result<TypeNode> parse_invisible_group_type(ParseStream& s) {
+  const GroupToken& g = *s.next().group();
+  ParseStream in = s.nested(g);
+  TypeNode inner;
+  TARVO_TRY(inner, parse_type_with(in, true));
+  if (!in.is_empty()) return in.error("unexpected token");
+  return TypeNode(TypeGroup{Delim{g.delimiter, g.span}, Box<TypeNode>(std::move(inner))});
+}
+
+Result<TypeNode> parse_reference_type(ParseStream& s) {
+  TypeReference r;
+  r.amp = *s.next().punct();
+  if (s.peek_lifetime()) {
+    LifetimeNode lt;
+    TARVO_TRY(lt, s.parse_lifetime());
+    r.lifetime = std::move(lt);
+  }
+  if (s.peek_ident("mut")) r.mut_kw = *s.next().ident();
+  TARVO_TRY(*r.elem, parse_type_with(s, false));
+  return TypeNode(std::move(r));
+}
+
+Result<TypeNode> parse_pointer_type(ParseStream& s) {
+  TypePtr ptr;
+  ptr.star = *s.next().punct();
+  if (!s.peek_ident("const") && !s.peek_ident("mut")) {
+    return s.error("expected `mut` or `const` keyword in raw pointer type");
+  }
+  ptr.const_or_mut = *s.next().ident();
+  TARVO_TRY(*ptr.elem, parse_type_with(s, false));
+  return TypeNode(std::move(ptr));
+}
+
+Result<TypeNode> parse_qself_type(ParseStream& s) {
+  PathExprNode qp;
+  TARVO_TRY(qp, parse_qualified_path(s, PathStyle::Type));
+  return TypeNode(TypePathNode{std::move(qp.qself), std::move(qp.path)});
+}
+
+Result<TypeNode> parse_path_type(ParseStream& s, bool allow_plus) {
+  PathNode path;
+  TARVO_TRY(path, parse_path_with(s, PathStyle::Type));
+  return continue_path_type(s, std::move(path), allow_plus);
+}
+
+// `for<'a> fn(..)` or `for<'a> Trait<'a>` (a trait object written without `dyn`).
+Result<TypeNode> parse_for_type(ParseStream& s, bool allow_plus) {
+  BoundLifetimes bl;
+  TARVO_TRY(bl, parse_bound_lifetimes(s));
+  if (s.peek_ident("fn") || s.peek_ident("unsafe") || s.peek_ident("extern")) return parse_bare_fn(s, std::move(bl));
+  TypeParamBound b;
+  TARVO_TRY(b, parse_trait_bound_core(s));
+  b.lifetimes = std::move(bl);
+  TypeTraitObject obj;
+  obj.bounds.items.push_back(std::move(b));
+  if (allow_plus && s.peek_punct('+')) {
+    [[maybe_unused]] bool ok;
+    TARVO_TRY(ok, parse_more_bounds(s, obj.bounds));
+  }
+  return TypeNode(std::move(obj));
+}
+
+Result<TypeNode> parse_impl_type(ParseStream& s, bool allow_plus) {
+  TypeImplTrait it;
+  it.impl_kw = *s.next().ident();
+  TARVO_TRY(it.bounds, parse_object_bounds(s, allow_plus));
+  return TypeNode(std::move(it));
+}
+
+Result<TypeNode> parse_dyn_type(ParseStream& s, bool allow_plus) {
+  if (peek_colon2(s, 1)) {
+    // `dyn::path` names a module called `dyn` (2015 edition).
+    PathNode path;
+    PathSegment seg;
+    seg.ident = *s.next().ident();
+    path.segments.items.push_back(std::move(seg));
+    return continue_path_type(s, std::move(path), allow_plus);
+  }
+  TypeTraitObject obj;
+  obj.dyn_kw = *s.next().ident();
+  TARVO_TRY(obj.bounds, parse_object_bounds(s, allow_plus));
+  return TypeNode(std::move(obj));
+}
+
+// Dispatch only: every form is read by its own function so that a deep
+// nesting costs little stack per level.
 Result<TypeNode> parse_type_inner(ParseStream& s, bool allow_plus) {
   const TokenTree* t = s.peek();
   if (!t) return s.error("expected type");
   if (const GroupToken* g = t->group()) {
     switch (g->delimiter) {
-      case GroupDelimiter::None: {
-        s.next();
-        ParseStream in = s.nested(*g);
-        TypeNode inner;
-        TARVO_TRY(inner, parse_type_with(in, true));
-        if (!in.is_empty()) return in.error("unexpected token");
-        return TypeNode(TypeGroup{Delim{g->delimiter, g->span}, Box<TypeNode>(std::move(inner))});
-      }
+      case GroupDelimiter::None:
+        return parse_invisible_group_type(s);
       case GroupDelimiter::Parenthesis:
         return parse_paren_type(s, allow_plus);
       case GroupDelimiter::Bracket:
         return parse_bracket_type(s);
       case GroupDelimiter::Brace:
-        return s.error("expected type");
+        break;
     }
+    return s.error("expected type");
   }
   if (const PunctToken* p = t->punct()) {
     switch (p->ch) {
-      case '&': {
-        TypeReference r;
-        r.amp = *s.next().punct();
-        if (s.peek_lifetime()) {
-          LifetimeNode lt;
-          TARVO_TRY(lt, s.parse_lifetime());
-          r.lifetime = std::move(lt);
-        }
-        if (s.peek_ident("mut")) r.mut_kw = *s.next().ident();
-        TARVO_TRY(*r.elem, parse_type_with(s, false));
-        return TypeNode(std::move(r));
-      }
-      case '*': {
-        TypePtr ptr;
-        ptr.star = *s.next().punct();
-        if (!s.peek_ident("const") && !s.peek_ident("mut")) {
-          return s.error("expected `mut` or `const` keyword in raw pointer type");
-        }
-        ptr.const_or_mut = *s.next().ident();
-        TARVO_TRY(*ptr.elem, parse_type_with(s, false));
-        return TypeNode(std::move(ptr));
-      }
+      case '&':
+        return parse_reference_type(s);
+      case '*':
+        return parse_pointer_type(s);
       case '!':
         return TypeNode(TypeNever{*s.next().punct()});
-      case '<': {
-        PathExprNode qp;
-        TARVO_TRY(qp, parse_qualified_path(s, PathStyle::Type));
-        return TypeNode(TypePathNode{std::move(qp.qself), std::move(qp.path)});
-      }
+      case '<':
+        return parse_qself_type(s);
       case ':':
-        if (peek_colon2(s)) {
-          PathNode path;
-          TARVO_TRY(path, parse_path_with(s, PathStyle::Type));
-          return continue_path_type(s, std::move(path), allow_plus);
-        }
+        if (peek_colon2(s)) return parse_path_type(s, allow_plus);
         break;
       default:
         break;
@@ -235,49 +291,11 @@ Result<TypeNode> parse_type_inner(ParseStream& s, bool allow_plus) {
     if (!id->is_raw()) {
       if (w == "_") return TypeNode(TypeInfer{*s.next().ident()});
       if (w == "fn" || w == "unsafe" || w == "extern") return parse_bare_fn(s, std::nullopt);
-      if (w == "for") {
-        BoundLifetimes bl;
-        TARVO_TRY(bl, parse_bound_lifetimes(s));
-        if (s.peek_ident("fn") || s.peek_ident("unsafe") || s.peek_ident("extern")) return parse_bare_fn(s, std::move(bl));
-        // `for<'a> Trait<'a>`: a trait object written without `dyn`.
-        TypeParamBound b;
-        TARVO_TRY(b, parse_trait_bound_core(s));
-        b.lifetimes = std::move(bl);
-        TypeTraitObject obj;
-        obj.bounds.items.push_back(std::move(b));
-        if (allow_plus && s.peek_punct('+')) {
-          [[maybe_unused]] bool ok;
-          TARVO_TRY(ok, parse_more_bounds(s, obj.bounds));
-          (void)ok;
-        }
-        return TypeNode(std::move(obj));
-      }
-      if (w == "impl") {
-        TypeImplTrait it;
-        it.impl_kw = *s.next().ident();
-        TARVO_TRY(it.bounds, parse_object_bounds(s, allow_plus));
-        return TypeNode(std::move(it));
-      }
-      if (w == "dyn" && !peek_colon2(s, 1)) {
-        TypeTraitObject obj;
-        obj.dyn_kw = *s.next().ident();
-        TARVO_TRY(obj.bounds, parse_object_bounds(s, allow_plus));
-        return TypeNode(std::move(obj));
-      }
-      if (w == "dyn") {
-        // `dyn::path` names a module called `dyn` (2015 edition).
-        PathNode path;
-        PathSegment seg;
-        seg.ident = *s.next().ident();
-        path.segments.items.push_back(std::move(seg));
-        return continue_path_type(s, std::move(path), allow_plus);
-      }
+      if (w == "for") return parse_for_type(s, allow_plus);
+      if (w == "impl") return parse_impl_type(s, allow_plus);
+      if (w == "dyn") return parse_dyn_type(s, allow_plus);
     }
-    if (peek_type_path_start(s)) {
-      PathNode path;
-      TARVO_TRY(path, parse_path_with(s, PathStyle::Type));
-      return continue_path_type(s, std::move(path), allow_plus);
-    }
+    if (peek_type_path_start(s)) return parse_path_type(s, allow_plus);
     return s.error("expected type, found keyword `" + w + "`");
   }
   return s.error("expected type");

@@ -6,6 +6,7 @@
 // grammar to consume all of it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -63,12 +64,16 @@ class ParseStream {
   // constructs); the parser refuses input nested beyond a fixed limit.
   size_t depth() const { return depth_; }
   void set_depth(size_t d) { depth_ = d; }
+  // Bytes of machine stack used since the outermost stream of this parse
+  // was made (nested streams share its starting point).
+  size_t stack_used() const;
 
  private:
   const TokenSeq* seq_;
   size_t pos_ = 0;
   SourceSpan end_span_;
   size_t depth_ = 0;
+  uintptr_t stack_base_ = 0;
 };
 
 // Runs `parser` over all of `seq`; fails when tokens remain afterwards.

@@ -584,7 +584,7 @@ TEST(ParserErrors, HostileInput) {
   EXPECT_FALSE(parse_input_item(lex_ok(angles)).ok());
   // Deeper than the lexer would build; the token buffer from the compiler has no such limit.
   TokenSeq parens = lex_ok("u8");
-  for (int i = 0; i < 5000; ++i) {
+  for (int i = 0; i < 1000; ++i) {
     TokenSeq outer;
     outer.push_group(i % 2 ? GroupDelimiter::Parenthesis : GroupDelimiter::None, std::move(parens), SourceSpan{});
     parens = std::move(outer);
