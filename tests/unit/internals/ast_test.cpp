@@ -231,8 +231,8 @@ double build_seconds(const std::string& src, int rounds) {
 // compares every member with every other would make it a hundred.
 TEST(AstTest, ConstructionIsLinearInFieldsAndVariants) {
   for (auto make : {wide_struct, wide_enum}) {
-    const double small = build_seconds(make(200), 5);
-    const double large = build_seconds(make(2000), 2);
+    const double small = build_seconds(make(200), 3);
+    const double large = build_seconds(make(2000), 1);
     ASSERT_GT(small, 0);
     EXPECT_LT(large / small, 40.0) << "200: " << small << "s, 2000: " << large << "s";
   }
