@@ -1,5 +1,6 @@
 #include "syntax/quote.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,7 @@ struct Op {
   GroupDelimiter delimiter = GroupDelimiter::Parenthesis;
   uint32_t end = 0;          // Group, Rep: one past the last operation of the body
   uint32_t index = kNone;    // Token: prototype; Var: variable slot; Rep: separator prototype or kNone
+  uint32_t direct = 0;       // Group, Rep: operations directly in the body (a size hint)
   uint32_t vars_begin = 0;   // Rep: the slots used anywhere in the body, in rep_vars
   uint32_t vars_count = 0;
 };
@@ -98,6 +100,18 @@ struct Template::Impl {
   }
 
   void compile(const TokenSeq& seq);
+
+  // Operations directly in [begin, end), each nested body counted as one.
+  uint32_t direct_count(uint32_t begin, uint32_t end) const {
+    uint32_t n = 0;
+    for (uint32_t i = begin; i < end; ++n) {
+      const Op& op = ops[i];
+      i = (op.kind == Op::Kind::Group || op.kind == Op::Kind::Rep) ? op.end : i + 1;
+    }
+    return n;
+  }
+
+  uint32_t top_count = 0;
 };
 
 namespace {
@@ -154,6 +168,7 @@ void Template::Impl::compile(const TokenSeq& seq) {
       rep.kind = Op::Kind::Rep;
       rep.end = static_cast<uint32_t>(ops.size());
       rep.index = sep;
+      rep.direct = direct_count(static_cast<uint32_t>(at + 1), rep.end);
       rep.vars_begin = static_cast<uint32_t>(rep_vars.size());
       for (size_t k = at + 1; k < ops.size(); ++k) {
         if (ops[k].kind != Op::Kind::Var) continue;
@@ -173,6 +188,7 @@ void Template::Impl::compile(const TokenSeq& seq) {
       group.kind = Op::Kind::Group;
       group.delimiter = g->delimiter;
       group.end = static_cast<uint32_t>(ops.size());
+      group.direct = direct_count(at + 1, group.end);
       ++i;
       continue;
     }
@@ -207,14 +223,15 @@ struct Expander {
       const Op& op = impl.ops[i];
       switch (op.kind) {
         case Op::Kind::Token: {
-          TokenTree t = impl.protos[op.index];
-          t.set_span(span);
-          out.push(std::move(t));
+          std::vector<TokenTree>& trees = out.trees();
+          trees.push_back(impl.protos[op.index]);
+          trees.back().set_span(span);
           ++i;
           break;
         }
         case Op::Kind::Group: {
           TokenSeq inner;
+          inner.reserve(op.direct);
           run(i + 1, op.end, inner);
           out.push_group(op.delimiter, std::move(inner), span);
           i = op.end;
@@ -253,6 +270,11 @@ struct Expander {
                     std::to_string(bind[slot]->count()));
       }
     }
+    // Room for every round's own tokens at once, growing geometrically so
+    // that many small repetitions into one sequence stay linear.
+    std::vector<TokenTree>& trees = out.trees();
+    const size_t need = trees.size() + rounds * (op.direct + (op.index != kNone));
+    if (need > trees.capacity()) trees.reserve(std::max(need, 2 * trees.capacity()));
     std::vector<const Value*> saved;
     saved.reserve(lists.size());
     for (uint32_t slot : lists) saved.push_back(bind[slot]);
@@ -284,6 +306,7 @@ Template::Template(std::string_view source) {
   if (!tokens.ok()) malformed(tokens.error().first_text());
   auto impl = std::make_unique<Impl>();
   impl->compile(*tokens);
+  impl->top_count = impl->direct_count(0, static_cast<uint32_t>(impl->ops.size()));
   impl_ = impl.release();
 }
 
@@ -314,6 +337,9 @@ void Template::expand_spanned(TokenSeq& out, SourceSpan span, std::initializer_l
     }
     if (bind[slot] == nullptr) unreachable("quote variable `" + name + "` not bound");
   }
+  // Only a fresh sequence: reserving a little more on every append would
+  // reallocate each time.
+  if (out.empty()) out.reserve(impl_->top_count);
   Expander{*impl_, bind, span}.run(0, static_cast<uint32_t>(impl_->ops.size()), out);
 }
 

@@ -72,6 +72,13 @@ class Value {
   Value(const std::vector<T>& v)
       : obj_(v.data()), emit_(&emit_one<T>), stride_(sizeof(T)), count_(v.size()), is_list_(true) {}
 
+  // A list of borrowed values, so that a list can be made without copying
+  // the nodes it names.
+  template <class T>
+    requires requires(TokenSeq& o, const T& t) { emit(o, t); }
+  Value(const std::vector<const T*>& v)
+      : obj_(v.data()), emit_(&emit_ptr<T>), stride_(sizeof(const T*)), count_(v.size()), is_list_(true) {}
+
   // A list of lists: each round of an outer repetition sees one inner list.
   template <class T>
     requires requires(TokenSeq& o, const T& t) { emit(o, t); }
@@ -102,6 +109,8 @@ class Value {
 
   template <class T>
   static void emit_one(TokenSeq& o, const void* p) { emit(o, *static_cast<const T*>(p)); }
+  template <class T>
+  static void emit_ptr(TokenSeq& o, const void* p) { emit(o, **static_cast<const T* const*>(p)); }
   template <class T>
   static Value sub_list(const void* p) { return Value(*static_cast<const std::vector<T>*>(p)); }
   template <class T>

@@ -98,6 +98,10 @@ TEST(Quote, ListsInStepAndFixedValuesInsideRepetition) {
   TokenSeq out;
   t.expand(out, {{"member", members}, {"inner", inner}, {"placeholder", placeholders}});
   EXPECT_EQ(print_tokens(out), src("{ a: __v.0, b: __v.1 }"));
+  const IdentToken a = id("a"), b = id("b");
+  const std::vector<const IdentToken*> borrowed = {&b, &a};
+  static const quote::Template refs(R"(#(&#r)*)");
+  EXPECT_EQ(print_tokens(refs({{"r", borrowed}})), src("& b & a"));
   static const quote::Template sizes(R"(#(#k),*)");
   const std::vector<quote::Usize> ks = {{0}, {12}};
   EXPECT_EQ(print_tokens(sizes({{"k", ks}})), src("0usize, 12usize"));
