@@ -80,6 +80,7 @@ where
     call: [u8; size_of::<Self>() + Self::N * (Self::M)],
     closure: Box<dyn Fn(Self) -> Self>,
     konst: Wrap<{ Self::N }>,
+    walk: [u8; !Self::A.0 as usize + Self::B[Self::C] + { Self::D } + Self::E.len() + m!(Self)],
 })";
 
 TEST(ReceiverTest, RewritesEveryFormAsPrinted) {
@@ -100,6 +101,9 @@ TEST(ReceiverTest, RewritesEveryFormAsPrinted) {
       {12, "[u8; size_of::<Node<'a, T>>() + <Node<'a, T>>::N * (<Node<'a, T>>::M)]"},
       {13, "Box<dyn Fn(Node<'a, T>) -> Node<'a, T>>"},
       {14, "Wrap<{ Self::N }>"},
+      // Blocks, method calls and macros in an array length are left alone.
+      {15, "[u8; !<Node<'a, T>>::A.0 as usize + <Node<'a, T>>::B[<Node<'a, T>>::C] + { Self::D } + Self::E.len() + "
+           "m!(Self)]"},
   };
   for (const auto& [i, expected] : cases) {
     EXPECT_EQ(printed(field(item, i).type), normal(expected)) << "field " << i;
