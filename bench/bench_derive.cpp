@@ -3,7 +3,7 @@
 // engine's share of the bridge crossing (decoding the token buffer and
 // encoding the result).
 //
-//   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVO_BENCH=ON
+//   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_BENCH=ON
 //   cmake --build build/bench && build/bench/tarvo-bench
 #include <benchmark/benchmark.h>
 

@@ -26,7 +26,7 @@ pub fn derive_deserialize(input: TokenStream) -> TokenStream {
 /// Test-only: carries the item through the engine's token buffer and back.
 #[cfg(feature = "roundtrip")]
 #[doc(hidden)]
-#[proc_macro_derive(TarvoRoundTrip, attributes(rt))]
+#[proc_macro_derive(TarvoRoundTrip, attributes(rt, tarvo))]
 pub fn derive_roundtrip(input: TokenStream) -> TokenStream {
     roundtrip::expand(input)
 }
