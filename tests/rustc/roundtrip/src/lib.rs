@@ -45,6 +45,20 @@ macro_rules! through_macro {
 // `$t:ty`, `$n:expr` and `$p:path` reach the derive as invisible groups.
 through_macro!(Invisible, Vec<(u8, &'static str)>, 2 + 1, ::std::string::String);
 
+pub struct Inner;
+
+macro_rules! with_dollar_crate {
+    () => {
+        #[derive(TarvoRoundTrip)]
+        pub struct DollarCrate {
+            inner: $crate::Inner,
+        }
+    };
+}
+
+// `$crate` reaches the derive as an identifier of its own.
+with_dollar_crate!();
+
 fn check(name: &str, dumps: [&str; 4]) {
     assert_eq!(dumps[0], dumps[1], "{}: spanned tokens changed on the way back", name);
     assert_eq!(dumps[2], dumps[3], "{}: call-site tokens changed on the way back", name);
@@ -69,6 +83,12 @@ fn every_literal_kind_survives() {
 fn invisible_groups_survive() {
     check("Invisible", __roundtrip_Invisible);
     assert_eq!(__roundtrip_Invisible[0].matches("group none").count(), 4);
+}
+
+#[test]
+fn dollar_crate_survives() {
+    check("DollarCrate", __roundtrip_DollarCrate);
+    assert!(__roundtrip_DollarCrate[0].contains("ident $crate"));
 }
 
 #[test]
