@@ -166,6 +166,13 @@ Result<AttributeNode> ParseStream::parse_outer_attribute() {
   attr.bracket = Delim{g.delimiter, g.span};
   ParseStream in = nested(g);
   [[maybe_unused]] bool ok;
+  // `#[$meta]` from a macro: the contents arrive in one invisible group.
+  if (const TokenTree* only = in.peek(); only && g.stream.size() == 1 && only->group() &&
+                                          only->group()->delimiter == GroupDelimiter::None) {
+    ParseStream meta = in.nested(*only->group());
+    TARVO_TRY(ok, parse_attribute_meta(meta, attr));
+    return attr;
+  }
   if (in.peek_ident("unsafe") && in.peek_group(GroupDelimiter::Parenthesis, 1)) {
     attr.unsafe_kw = *in.next().ident();
     const GroupToken& u = *in.next().group();
@@ -191,11 +198,22 @@ Result<std::vector<AttributeNode>> ParseStream::parse_outer_attributes() {
 
 Result<VisibilityNode> ParseStream::parse_visibility() {
   VisibilityNode v;
-  // An empty invisible group is what a macro's empty `$vis` becomes.
+  // A macro's `$vis` arrives in an invisible group: empty for an inherited
+  // visibility, else holding the visibility as written.
   while (const TokenTree* t = peek()) {
     const GroupToken* g = t->group();
-    if (!g || g->delimiter != GroupDelimiter::None || !g->stream.empty()) break;
+    if (!g || g->delimiter != GroupDelimiter::None) break;
+    if (g->stream.empty()) {
+      next();
+      continue;
+    }
+    if (!g->stream[0].is_ident("pub")) break;
+    ParseStream in = nested(*g);
+    VisibilityNode inner;
+    TARVO_TRY(inner, in.parse_visibility());
+    if (!in.is_empty()) break;
     next();
+    return inner;
   }
   if (!peek_ident("pub")) return v;
   // `pub(crate)` restricts; `pub (u8, u8)` is `pub` and then a tuple type.

@@ -458,6 +458,22 @@ TEST(ParserStructure, InvisibleGroups) {
   Result<InputItem> parsed = parse_input_item(item);
   ASSERT_TRUE(parsed.ok()) << error_of(parsed);
   EXPECT_EQ(parsed->body.fields.fields.size(), 1u);
+
+  // A non-empty `$vis` and an attribute written `#[$meta]`.
+  TokenSeq vis;
+  vis.push_group(GroupDelimiter::None, lex_ok("pub(crate)"), SourceSpan{});
+  TokenSeq meta;
+  meta.push_group(GroupDelimiter::None, lex_ok("tarvo(rename = \"x\")"), SourceSpan{});
+  TokenSeq src = lex_ok("#");
+  src.push_group(GroupDelimiter::Bracket, meta, SourceSpan{});
+  src.append(vis);
+  src.append(lex_ok("struct S;"));
+  Result<InputItem> wrapped_item = parse_input_item(src);
+  ASSERT_TRUE(wrapped_item.ok()) << error_of(wrapped_item);
+  EXPECT_EQ(wrapped_item->vis.kind, VisibilityNode::Kind::Restricted);
+  ASSERT_EQ(wrapped_item->attrs.size(), 1u);
+  EXPECT_EQ(wrapped_item->attrs[0].form, AttributeNode::Form::List);
+  EXPECT_TRUE(path_is_ident(wrapped_item->attrs[0].path, "tarvo"));
 }
 
 TEST(ParserStructure, ExpressionShapes) {
