@@ -10,6 +10,7 @@ namespace tarvo {
 namespace parse_detail {
 namespace {
 
+// Binding strength of binary operators, weakest first.
 enum Prec : int {
   kAssign = 1,
   kRange = 2,
@@ -25,6 +26,8 @@ enum Prec : int {
   kCast = 12,
 };
 
+// The binary operator at the cursor: how strongly it binds, how many
+// punctuation tokens it takes, and the forms that need their own handling.
 struct BinOp {
   int prec = 0;
   size_t len = 0;          // punctuation tokens making the operator
@@ -158,6 +161,7 @@ bool can_begin_expr(const ParseStream& s, bool allow_struct) {
   }
 }
 
+// A precedence-climbing reader over one stream; made per group entered.
 class ExprParser {
  public:
   explicit ExprParser(ParseStream& s) : s_(s) {}

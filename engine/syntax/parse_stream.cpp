@@ -1,6 +1,6 @@
 // The parse cursor, its token-level tests, and the whole-sequence entry points.
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 #include "syntax/parse_detail.h"
 #include "syntax/stop.h"
@@ -12,7 +12,7 @@ using namespace parse_detail;
 namespace parse_detail {
 
 bool is_keyword(std::string_view text) {
-  static constexpr std::array<std::string_view, 51> kKeywords = {
+  static constexpr std::string_view kKeywords[] = {
       "_",      "abstract", "as",      "async",  "await",    "become", "box",   "break", "const",
       "continue", "crate",  "do",      "dyn",    "else",     "enum",   "extern", "false", "final",
       "fn",     "for",      "if",      "impl",   "in",       "let",    "loop",  "macro", "match",
@@ -20,7 +20,7 @@ bool is_keyword(std::string_view text) {
       "Self",   "static",   "struct",  "super",  "trait",    "true",   "try",   "type",  "typeof",
       "unsafe", "unsized",  "use",     "virtual", "where",   "while",
   };
-  return std::find(kKeywords.begin(), kKeywords.end(), text) != kKeywords.end() || text == "yield";
+  return std::find(std::begin(kKeywords), std::end(kKeywords), text) != std::end(kKeywords) || text == "yield";
 }
 
 bool is_path_segment_keyword(std::string_view text) {

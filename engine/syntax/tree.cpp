@@ -220,6 +220,7 @@ void PathExprNode::to_tokens(TokenSeq& out) const { emit_qualified_path(out, qse
 
 namespace {
 
+// Writes one alternative of a TypeNode; visited, so one operator per form.
 struct TypeEmitter {
   TokenSeq& out;
 
@@ -293,6 +294,7 @@ struct TypeEmitter {
   void operator()(const TypeVerbatim& t) const { out.append(t.tokens); }
 };
 
+// Writes one alternative of an ExprNode.
 struct ExprEmitter {
   TokenSeq& out;
 
