@@ -210,7 +210,7 @@ class Lexer {
     if (is_digit(c)) return number();
     if (is_id_start(c)) return ident_or_prefixed();
     if (is_op_char(c)) return punct();
-    fail_at(pos_, "unknown start of token: " + shown_char(c));
+    fail_at(pos_, format_text("unknown start of token: {}", {shown_char(c)}));
   }
 
   // ---- comments ------------------------------------------------------------
@@ -297,9 +297,9 @@ class Lexer {
 
   void close_group() {
     char32_t c = cur();
-    if (frames_.size() == 1) fail_at(pos_, "unexpected closing delimiter: `" + char_text(c) + "`");
+    if (frames_.size() == 1) fail_at(pos_, format_text("unexpected closing delimiter: `{}`", {char_text(c)}));
     if (frames_.back().delimiter != delimiter_of(c)) {
-      fail_at(pos_, "mismatched closing delimiter: `" + char_text(c) + "`");
+      fail_at(pos_, format_text("mismatched closing delimiter: `{}`", {char_text(c)}));
     }
     bump();
     Frame done = std::move(frames_.back());
@@ -340,7 +340,7 @@ class Lexer {
     eat_ident_continue();
     char32_t next = cur();
     if (next == '#' || next == '"' || next == '\'') {
-      fail_at(start, "prefix `" + std::string(text(start, pos_)) + "` is unknown");
+      fail_at(start, format_text("prefix `{}` is unknown", {text(start, pos_)}));
     }
     out().push_ident(std::string(text(start, pos_)), span(start, pos_));
   }
@@ -354,7 +354,7 @@ class Lexer {
     eat_ident_continue();
     std::string_view word = text(name, pos_);
     if (word == "_" || word == "self" || word == "Self" || word == "super" || word == "crate") {
-      fail_at(start, "`" + std::string(word) + "` cannot be a raw identifier");
+      fail_at(start, format_text("`{}` cannot be a raw identifier", {word}));
     }
     out().push_ident(std::string(text(start, pos_)), span(start, pos_));
   }
@@ -434,7 +434,7 @@ class Lexer {
             bump();
             continue;
           }
-          if (!is_hex(h)) fail_at(bs, "invalid character in unicode escape: `" + shown_char(h) + "`");
+          if (!is_hex(h)) fail_at(bs, format_text("invalid character in unicode escape: `{}`", {shown_char(h)}));
           if (++digits > 6) fail_at(bs, "overlong unicode escape");
           v = v * 16 + static_cast<uint32_t>(is_digit(h) ? h - '0' : (h | 0x20) - 'a' + 10);
           bump();
@@ -461,7 +461,7 @@ class Lexer {
         break;
     }
     if (pos_.i >= n()) fail_at(bs, "unterminated literal");
-    fail_at(bs, "unknown character escape: `" + shown_char(e) + "`");
+    fail_at(bs, format_text("unknown character escape: `{}`", {shown_char(e)}));
   }
 
   // A character the literal holds as it is (current).
@@ -488,7 +488,7 @@ class Lexer {
       if (cur() == '\\') {
         escape(kind);
       } else {
-        if (cur() == '\t' || cur() == '\r') fail_at(pos_, "character constant must be escaped: `" + shown_char(cur()) + "`");
+        if (cur() == '\t' || cur() == '\r') fail_at(pos_, format_text("character constant must be escaped: `{}`", {shown_char(cur())}));
         plain_char(kind, start);
       }
       if (cur() != '\'') fail_at(start, "unterminated character literal");
@@ -526,7 +526,7 @@ class Lexer {
     }
     if (cur() != '"') {
       if (pos_.i >= n()) fail_at(start, "unterminated raw string");
-      fail_at(pos_, "found invalid character; only `#` is allowed in raw string delimitation: " + shown_char(cur()));
+      fail_at(pos_, format_text("found invalid character; only `#` is allowed in raw string delimitation: {}", {shown_char(cur())}));
     }
     bump();
     while (true) {
@@ -565,7 +565,7 @@ class Lexer {
       if (base != 'x') {
         for (char d : ds) {
           if (d != '_' && d > limit) {
-            fail_at(start, std::string("invalid digit for a base ") + (base == 'b' ? "2" : "8") + " literal");
+            fail_at(start, format_text("invalid digit for a base {} literal", {base == 'b' ? "2" : "8"}));
           }
         }
       }

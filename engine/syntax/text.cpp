@@ -148,7 +148,11 @@ std::string format_text(std::string_view fmt, std::initializer_list<std::string_
   std::string out;
   auto next = args.begin();
   const auto take = [&]() -> std::string_view {
-    if (next == args.end()) unreachable("format_text: too few arguments for \"" + std::string(fmt) + "\"");
+    if (next == args.end()) {
+      std::string detail = "format_text: too few arguments for ";
+      detail += fmt;
+      unreachable(detail);
+    }
     return *next++;
   };
   for (size_t i = 0; i < fmt.size(); ++i) {

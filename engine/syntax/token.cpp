@@ -52,7 +52,8 @@ size_t past_raw(std::string_view t, size_t r_pos) {
     ++hashes;
     ++i;
   }
-  std::string close = "\"" + std::string(hashes, '#');
+  std::string close(hashes + 1, '#');
+  close[0] = '"';
   size_t end = t.find(close, i + 1);
   return end == std::string_view::npos ? t.size() : end + close.size();
 }
