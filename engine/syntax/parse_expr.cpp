@@ -116,14 +116,19 @@ std::optional<BinOp> peek_binop(const ParseStream& s) {
 
 bool peek_range_op(const ParseStream& s) { return peek_punct2(s, '.', '.'); }
 
-void skip_range_op(ParseStream& s) {
+// Consumes `..`, `..=` or `...`; true when the range is inclusive and so needs an end.
+bool skip_range_op(ParseStream& s) {
   s.next();
   s.next();
   if (s.peek_punct('=') || s.peek_punct('.')) {
-    // `..=` / `...`: the third character belongs to the operator only when joint.
+    // The third character belongs to the operator only when joint.
     const TokenTree& second = s.seq()[s.position() - 1];
-    if (second.punct()->spacing == PunctSpacing::Joint) s.next();
+    if (second.punct()->spacing == PunctSpacing::Joint) {
+      s.next();
+      return true;
+    }
   }
+  return false;
 }
 
 bool can_begin_expr(const ParseStream& s, bool allow_struct) {
@@ -173,6 +178,7 @@ class ExprParser {
     ExprNode lhs;
     TARVO_TRY(lhs, prefix(allow_struct));
     bool after_compare = false;
+    bool after_range = false;
     size_t links = 0;
     while (true) {
       std::optional<BinOp> op = peek_binop(s_);
@@ -190,11 +196,11 @@ class ExprParser {
       if (op->compare && after_compare) return s_.error("comparison operators cannot be chained");
       after_compare = op->compare;
       if (op->range) {
-        skip_range_op(s_);
-        if (can_begin_expr(s_, allow_struct)) {
-          ExprNode rhs;
-          TARVO_TRY(rhs, expr(kRange + 1, allow_struct));
-        }
+        if (after_range) return s_.error("unexpected token");
+        after_range = true;
+        bool ok;
+        TARVO_TRY(ok, range_end(allow_struct));
+        (void)ok;
         lhs = verbatim(start);
         continue;
       }
@@ -214,6 +220,18 @@ class ExprParser {
 
  private:
   ExprNode verbatim(size_t start) const { return ExprNode(ExprVerbatim{copy_range(s_, start, s_.position())}); }
+
+  // The range operator at the cursor and its optional end.
+  Result<bool> range_end(bool allow_struct) {
+    const bool inclusive = skip_range_op(s_);
+    if (!can_begin_expr(s_, allow_struct)) {
+      if (inclusive) return s_.error("inclusive range with no end");
+      return true;
+    }
+    ExprNode rhs;
+    TARVO_TRY(rhs, expr(kRange + 1, allow_struct));
+    return true;
+  }
 
   Result<ExprNode> prefix(bool allow_struct) {
     DepthGuard guard(s_);
@@ -247,11 +265,8 @@ class ExprParser {
         }
         case '.':
           if (peek_range_op(s_)) {
-            skip_range_op(s_);
-            if (can_begin_expr(s_, allow_struct)) {
-              ExprNode rhs;
-              TARVO_TRY(rhs, expr(kRange + 1, allow_struct));
-            }
+            [[maybe_unused]] bool ok;
+            TARVO_TRY(ok, range_end(allow_struct));
             return verbatim(start);
           }
           break;

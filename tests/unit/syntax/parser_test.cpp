@@ -578,7 +578,7 @@ TEST(ParserErrors, Items) {
   }
 }
 
-TEST(ParserErrors, WherePredicatesAndPaths) {
+TEST(ParserErrors, Fragments) {
   EXPECT_EQ(error_of(parse_where_predicates(lex_ok("T"))), "0:0: unexpected end of input, expected `:`");
   EXPECT_EQ(error_of(parse_where_predicates(lex_ok("T: A B"))), "1:6: expected `,`");
   EXPECT_EQ(error_of(parse_type(lex_ok("Vec<"))), "0:0: unexpected end of input, expected type");
@@ -586,6 +586,11 @@ TEST(ParserErrors, WherePredicatesAndPaths) {
   EXPECT_EQ(error_of(parse_path(lex_ok("a::"))), "1:2: unexpected token");
   EXPECT_EQ(error_of(parse_expr_path(lex_ok("a::<u8>"))), "ok");
   EXPECT_EQ(error_of(parse_expr(lex_ok("a == b == c"))), "1:8: comparison operators cannot be chained");
+  EXPECT_EQ(error_of(parse_expr(lex_ok("a..b..c"))), "1:5: unexpected token");
+  EXPECT_EQ(error_of(parse_expr(lex_ok("0..="))), "0:0: unexpected end of input, inclusive range with no end");
+  EXPECT_EQ(error_of(parse_expr(lex_ok("f(a b)"))), "1:5: expected `,`");
+  EXPECT_EQ(error_of(parse_expr(lex_ok("if a b"))), "1:6: expected `{`");
+  EXPECT_EQ(error_of(parse_expr(lex_ok("a."))), "0:0: unexpected end of input, expected identifier");
 }
 
 // Malformed and hostile input ends in an error, never in a crash or an unbounded recursion.
