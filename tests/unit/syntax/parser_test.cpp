@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -642,6 +644,34 @@ TEST(ParserErrors, HostileInput) {
       EXPECT_TRUE(r.ok()) << error_of(r);
     }
   }
+}
+
+// Parsing and emitting grow with the input, not faster: ten times the fields
+// take about ten times as long (a quadratic step would take a hundred).
+TEST(ParserErrors, TimeIsLinearInTheInput) {
+  auto wide = [](int n) {
+    std::string src = "#[tarvo(bound = \"T: A\")] pub struct S<'a, T: Clone> where T: Send {";
+    for (int i = 0; i < n; ++i) {
+      src += "#[tarvo(default = \"d\", skip_serializing_if = \"f\")] pub(crate) f" + std::to_string(i) +
+             ": Option<Vec<(&'a [u8; N * 2 + 1], <T as Tr<Item = u8>>::Out, fn(u8) -> Box<dyn Fn() + Send>)>>,";
+    }
+    return lex_ok(src + "}");
+  };
+  auto seconds = [](const TokenSeq& in, int rounds) {
+    double best = 1e9;
+    for (int r = 0; r < rounds; ++r) {
+      const auto t0 = std::chrono::steady_clock::now();
+      Result<InputItem> item = parse_input_item(in);
+      EXPECT_TRUE(item.ok());
+      TokenSeq out = to_token_seq(*item);
+      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return best;
+  };
+  const double small = seconds(wide(100), 3);
+  const double large = seconds(wide(1000), 1);
+  ASSERT_GT(small, 0);
+  EXPECT_LT(large / small, 40.0) << "100: " << small << "s, 1000: " << large << "s";
 }
 
 // ---- Building and emitting nodes made by the system -----------------------------------
