@@ -266,7 +266,21 @@ class Lexer {
   }
 
   // A doc comment stands for `#[doc = "text"]` (`#![doc = "text"]` for an
-  // inner one), every token at the comment's span.
+  // inner one), every token at the comment's span. The text is escaped the
+  // way the compiler hands doc comments to a macro: each character in its
+  // debug form, a single quote included, so that the tokens are the same
+  // whether they come from this lexer or from the compiler.
+  static LiteralToken doc_literal(std::string_view content, SourceSpan s) {
+    std::string debug = debug_str(content);
+    std::string lit;
+    lit.reserve(debug.size());
+    for (char ch : debug) {
+      if (ch == '\'') lit += '\\';
+      lit += ch;
+    }
+    return LiteralToken(std::move(lit), s);
+  }
+
   void doc_attribute(const Pos& start, const Pos& end, bool inner, std::string content) {
     for (size_t k = 0; k < content.size(); ++k) {
       if (content[k] == '\r' && (k + 1 >= content.size() || content[k + 1] != '\n')) {
@@ -283,7 +297,7 @@ class Lexer {
     TokenSeq body;
     body.push_ident("doc", s);
     body.push_punct('=', PunctSpacing::Alone, s);
-    body.push(make_str_literal(content, s));
+    body.push(doc_literal(content, s));
     out().push_group(GroupDelimiter::Bracket, std::move(body), s);
   }
 

@@ -157,6 +157,8 @@ TEST(Lexer, Comments) {
       {"/** Block\n doc */ x", "P(#) [doc P(=) L(\" Block\\n doc \")] x"},
       {"/*! Inner block */", "J(#) P(!) [doc P(=) L(\" Inner block \")]"},
       {"/** a /* nested */ b */", "P(#) [doc P(=) L(\" a /* nested */ b \")]"},
+      // Each character in its debug form, as the compiler hands doc comments over.
+      {"/// it's\tdone e\xCC\x81 \x01 \xC2\xA0 \xC3\xA9", "P(#) [doc P(=) L(\" it\\'s\\tdone e\\u{301} \\u{1} \\u{a0} \xC3\xA9\")]"},
       {"\xEF\xBB\xBFx", "x"},
   });
 }
