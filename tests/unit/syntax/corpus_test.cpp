@@ -2,6 +2,7 @@
 // that `tarvo-expand --tokens` prints (lex, parse, emit the syntax tree)
 // are exactly the tokens of the file as the lexer reads them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
