@@ -45,7 +45,7 @@ class ReplaceReceiver {
   void visit_qualified_path_mut(std::optional<QSelf>& qself, PathNode& path);
   void visit_bounds_mut(Bounds& bounds);
 
-  const TypePathNode* self_type_;
+  [[maybe_unused]] const TypePathNode* self_type_;
   TokenSeq self_tokens_;
 };
 
