@@ -428,7 +428,9 @@ void WherePredicateNode::to_tokens(TokenSeq& out) const {
 }
 
 void WhereClauseNode::to_tokens(TokenSeq& out) const {
-  if (predicates.empty()) return;
+  // An empty clause made by the system renders as nothing; a `where`
+  // written in the input with nothing after it is given back as written.
+  if (predicates.empty() && (where_kw.text.empty() || where_kw.span.is_call_site())) return;
   out.push(keyword_or(where_kw, "where"));
   emit_punctuated(out, predicates, ',');
 }

@@ -403,7 +403,8 @@ struct WherePredicateNode {
   void to_tokens(TokenSeq& out) const;
 };
 
-// `where` and its predicates; emits nothing when it has no predicates.
+// `where` and its predicates. Without predicates it emits nothing, except
+// for a `where` written in the input, which it gives back as written.
 struct WhereClauseNode {
   IdentToken where_kw;
   Punctuated<WherePredicateNode> predicates;

@@ -84,6 +84,8 @@ TEST(ParserRoundTrip, Items) {
       "struct S<T> where T: Copy;",
       "struct S<T,> where T: Copy, { a: T }",
       "struct S<> {}",
+      "struct S<T> where {}",
+      "struct S<T>(T) where;",
       "pub(crate) struct r#Foo<'a, 'b: 'a + 'static, T: ?Sized + 'a, const N: usize = 3> { r#type: &'a T }",
       "struct S<#[cfg(x)] T = Vec<Vec<u8>>, const M: bool = true, const K: i32 = -1, const J: u8 = { 1 + 2 }> { x: [T; M] }",
       "enum E { A, B(u8, u16), C { x: u8, y: u8, }, D = 1 << 3, }",
