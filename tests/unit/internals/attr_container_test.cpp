@@ -50,6 +50,24 @@ TEST(AttrContainerTest, RejectedKeySpansKeyAndValue) {
   AttrFixture f("#[tarvo(tag = \"t\")]\nstruct S(u8);");
   EXPECT_EQ(f.ranges(), (std::vector<std::string>{"1:9-1:15"}));
   EXPECT_EQ(f.container().tag().kind, attr::TagType::External);
+
+  // A rejection at the key runs to the last token read for it; an unknown
+  // key and the decisions span the key alone.
+  struct Row {
+    std::string_view source;
+    std::vector<std::string> ranges;
+  };
+  const Row rows[] = {
+      {"#[tarvo(rename_all_fields = \"x\")] union U { a: u8 }", {"1:9-1:29"}},
+      {"#[tarvo(rename_all_fields(serialize = \"a\"))] struct S { a: u8 }", {"1:9-1:26"}},
+      {"#[tarvo(untagged = 1)] struct S { a: u8 }", {"1:9-1:9", "1:18-1:18"}},
+      {"#[tarvo(foo :: bar)] struct S { a: u8 }", {"1:9-1:16"}},
+      {"#[tarvo(untagged, tag = \"t\")] enum E { A }", {"1:9-1:9", "1:19-1:19"}},
+  };
+  for (const Row& row : rows) {
+    AttrFixture g(row.source);
+    EXPECT_EQ(g.ranges(), row.ranges) << row.source;
+  }
 }
 
 TEST(AttrContainerTest, TagDecisions) {
