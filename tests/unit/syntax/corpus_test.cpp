@@ -1,6 +1,8 @@
-// Lossless round trip over the item corpus: for every file, the tokens
+// Lossless round trip over the item corpora: for every file, the tokens
 // that `tarvo-expand --tokens` prints (lex, parse, emit the syntax tree)
-// are exactly the tokens of the file as the lexer reads them.
+// are exactly the tokens of the file as the lexer reads them. `items`
+// holds one item per input form; `real` holds items as they are written
+// in published code of many kinds.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -70,9 +72,9 @@ ToolRun run_tool(const fs::path& file) {
   return run;
 }
 
-std::vector<fs::path> corpus_files() {
+std::vector<fs::path> corpus_files(const char* folder) {
   std::vector<fs::path> files;
-  for (const auto& e : fs::directory_iterator(fs::path(TARVO_SOURCE_DIR) / "tests/corpus/items")) {
+  for (const auto& e : fs::directory_iterator(fs::path(TARVO_SOURCE_DIR) / "tests/corpus" / folder)) {
     if (e.path().extension() == ".rs") files.push_back(e.path());
   }
   std::sort(files.begin(), files.end());
@@ -80,11 +82,14 @@ std::vector<fs::path> corpus_files() {
 }
 
 TEST(Corpus, HasEveryFormInAtLeastOneHundredFiftyItems) {
-  EXPECT_GE(corpus_files().size(), 150u);
+  EXPECT_GE(corpus_files("items").size(), 150u);
+  EXPECT_GE(corpus_files("real").size(), 150u);
 }
 
-TEST(Corpus, ToolPrintsExactlyTheTokensOfEachItem) {
-  for (const fs::path& file : corpus_files()) {
+class CorpusFolder : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CorpusFolder, ToolPrintsExactlyTheTokensOfEachItem) {
+  for (const fs::path& file : corpus_files(GetParam())) {
     SCOPED_TRACE(file.filename().string());
     Result<TokenSeq> tokens = lex(read_file(file));
     ASSERT_TRUE(tokens) << tokens.error().first_text();
@@ -95,6 +100,9 @@ TEST(Corpus, ToolPrintsExactlyTheTokensOfEachItem) {
     EXPECT_EQ(run.out, expected);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Corpus, CorpusFolder, ::testing::Values("items", "real"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST(Corpus, ToolReportsErrorsWithLineAndColumn) {
   fs::path dir = fs::temp_directory_path() / ("tarvo_corpus_" + std::to_string(::getpid()));

@@ -1,0 +1,4 @@
+pub enum Either<L, R> {
+    Left(#[pin] L),
+    Right(#[pin] R),
+}

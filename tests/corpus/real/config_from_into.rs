@@ -1,0 +1,4 @@
+#[derive(Clone, Serialize, Deserialize)]
+#[tarvo(from = "String", into = "String", try_from = "&str")]
+#[tarvo(crate = "::tarvo")]
+pub struct Email(String);

@@ -1,0 +1,7 @@
+#[derive(Clone, Zeroize, ZeroizeOnDrop)]
+#[zeroize(drop)]
+pub struct SecretKey {
+    #[zeroize(skip)]
+    curve: Curve,
+    bytes: [u8; 32],
+}

@@ -1,0 +1,4 @@
+pub struct SpawnBatch<I>(pub I)
+where
+    I: IntoIterator,
+    I::Item: Bundle;

@@ -1,0 +1,7 @@
+pub enum Commas<T,> {
+    A(T,),
+    B { x: T, },
+    C(),
+    D {},
+    E,
+}

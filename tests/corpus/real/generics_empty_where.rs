@@ -1,0 +1,1 @@
+pub struct EmptyWhere<T> where { t: T }

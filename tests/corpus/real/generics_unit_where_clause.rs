@@ -1,0 +1,3 @@
+pub struct Marker<T>
+where
+    T: ?Sized + Send;

@@ -1,0 +1,1 @@
+pub struct Long<A: Clone + Send + Sync + 'static, B: core::fmt::Debug + core::hash::Hash + Eq + Ord, C: Iterator<Item = (A, B)> + DoubleEndedIterator + ExactSizeIterator, D: Fn(A) -> B + Clone, E = Box<dyn Fn(&C) -> Option<(A, B)> + Send + Sync>>(A, B, C, D, E);

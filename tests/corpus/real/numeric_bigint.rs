@@ -1,0 +1,5 @@
+#[derive(Clone, Debug, Hash)]
+pub struct BigInt {
+    sign: Sign,
+    data: BigUint,
+}

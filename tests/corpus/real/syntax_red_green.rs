@@ -1,0 +1,3 @@
+#[derive(Clone, PartialEq, Eq, Hash)]
+#[repr(transparent)]
+pub struct SyntaxNode(rowan::cursor::SyntaxNode);

@@ -1,0 +1,15 @@
+pub struct FnPtrs {
+    a: fn(),
+    b: fn(u8) -> u8,
+    c: fn(x: u8, _: u16, y: &str) -> !,
+    d: unsafe fn(*mut u8),
+    e: extern "C" fn(i32, ...) -> i32,
+    f: unsafe extern "C" fn(),
+    g: extern fn(),
+    h: for<'a> fn(&'a u8) -> &'a u8,
+    i: for<'a, 'b> unsafe extern "C" fn(&'a u8, &'b u8),
+    j: fn(fn(u8) -> u8) -> fn() -> u8,
+    k: fn(u8,),
+    l: Option<fn((u8, u16), [u8; 2]) -> (u8,)>,
+    m: fn(#[allow(unused)] a: u8),
+}

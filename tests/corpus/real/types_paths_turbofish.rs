@@ -1,0 +1,15 @@
+pub struct PathForms<T> {
+    a: ::std::vec::Vec<T>,
+    b: crate::a::B,
+    c: self::a::B,
+    d: super::super::a::B,
+    e: Vec::<T>,
+    f: std::collections::HashMap::<String, Vec<T>>,
+    g: a::B<T>::C,
+    h: Self,
+    i: <Self as Trait>::Assoc,
+    j: core::ops::Range<usize>,
+    k: std::result::Result<(), ()>,
+    l: Box<dyn FnOnce(u8,) -> ()>,
+    m: Fn2<(u8,), Output = ()>,
+}

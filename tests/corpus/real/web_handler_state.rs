@@ -1,0 +1,1 @@
+pub struct State<S: Clone + Send + Sync + 'static>(pub S);

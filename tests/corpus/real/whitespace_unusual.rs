@@ -1,0 +1,12 @@
+pub
+struct
+Spread
+<
+T
+>
+{
+a
+:
+T
+,
+}
