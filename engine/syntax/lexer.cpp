@@ -591,28 +591,25 @@ class Lexer {
       bump();
       if (is_digit(cur())) {
         eat_digits(false);
-        exponent();
+        exponent(start);
       }
     } else {
-      exponent();
+      exponent(start);
     }
     suffix();
     push_literal(start);
   }
 
-  // An exponent where `e` starts one; an `e` followed by letters is the
-  // start of a suffix instead.
-  void exponent() {
+  // An exponent where `e` or `E` follows the digits; the literal at
+  // `start` is malformed when no digit follows it.
+  void exponent(const Pos& start) {
     if (cur() != 'e' && cur() != 'E') return;
-    size_t k = 1;
-    bool sign = peek(k) == '+' || peek(k) == '-';
-    if (sign) ++k;
-    while (peek(k) == '_') ++k;
-    if (is_digit(peek(k))) {
-      for (size_t j = 0; j < k; ++j) bump();
-      eat_digits(false);
-    } else if (sign || k > 1) {
-      fail_at(pos_, "expected at least one digit in exponent");
+    bump();
+    if (cur() == '+' || cur() == '-') bump();
+    Pos digits = pos_;
+    eat_digits(false);
+    if (text(digits, pos_).find_first_not_of('_') == std::string_view::npos) {
+      fail_at(start, "expected at least one digit in exponent");
     }
   }
 
@@ -627,6 +624,16 @@ class Lexer {
 }  // namespace
 
 Result<TokenSeq> lex(std::string_view source, const LexOptions& options) {
+  // The language reads CRLF line ends as LF, inside literals too.
+  std::string normalized;
+  if (source.find("\r\n") != std::string_view::npos) {
+    normalized.reserve(source.size());
+    for (size_t i = 0; i < source.size(); ++i) {
+      if (source[i] == '\r' && i + 1 < source.size() && source[i + 1] == '\n') continue;
+      normalized += source[i];
+    }
+    source = normalized;
+  }
   try {
     Lexer lexer(source, options);
     return lexer.run();
