@@ -51,8 +51,6 @@ bool is_path_segment_keyword(std::string_view text);
 bool peek_punct2(const ParseStream& s, char c1, char c2, size_t ahead = 0);
 bool peek_colon2(const ParseStream& s, size_t ahead = 0);
 Result<Colon2> parse_colon2(ParseStream& s);
-// A `c` that is not the first character of a longer operator made with one of `followers`.
-bool peek_punct_alone(const ParseStream& s, char c, std::string_view followers, size_t ahead = 0);
 
 // The tokens between two positions of a stream, copied.
 TokenSeq copy_range(const ParseStream& s, size_t from, size_t to);
@@ -67,7 +65,6 @@ Result<PathNode> parse_path_with(ParseStream& s, PathStyle style);
 // `<T as Tr>::rest` or a plain path.
 Result<PathExprNode> parse_qualified_path(ParseStream& s, PathStyle style);
 Result<AngleArgs> parse_angle_args(ParseStream& s, std::optional<Colon2> turbofish);
-bool peek_path_start(const ParseStream& s);
 // More `::segment`s after the segments already in `path`.
 Result<PathNode> continue_path(ParseStream& s, PathNode path, PathStyle style);
 // `-> T` (the caller has seen `->`).

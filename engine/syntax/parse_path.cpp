@@ -163,8 +163,6 @@ Result<ReturnType> parse_return_type(ParseStream& s) {
   return r;
 }
 
-bool peek_path_start(const ParseStream& s) { return peek_colon2(s) || peek_segment_ident(s, PathStyle::Type); }
-
 Result<AngleArgs> parse_angle_args(ParseStream& s, std::optional<Colon2> turbofish) {
   DepthGuard guard(s);
   if (!guard.ok()) return guard.error();

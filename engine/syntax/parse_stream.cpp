@@ -43,14 +43,6 @@ Result<Colon2> parse_colon2(ParseStream& s) {
   return c;
 }
 
-bool peek_punct_alone(const ParseStream& s, char c, std::string_view followers, size_t ahead) {
-  const TokenTree* t = s.peek(ahead);
-  if (!t || !t->punct() || t->punct()->ch != c) return false;
-  if (t->punct()->spacing != PunctSpacing::Joint) return true;
-  const TokenTree* n = s.peek(ahead + 1);
-  return !(n && n->punct() && followers.find(n->punct()->ch) != std::string_view::npos);
-}
-
 TokenSeq copy_range(const ParseStream& s, size_t from, size_t to) {
   TokenSeq out;
   out.reserve(to - from);

@@ -253,7 +253,8 @@ TEST(ParserRoundTrip, WherePredicates) {
     for (size_t i = 0; i < r->size(); ++i) {
       (*r)[i].to_tokens(out);
       if (i + 1 < r->size() || (!in.empty() && in[in.size() - 1].is_punct(','))) {
-        out.push(in[out.size()]);  // the comma as written
+        // The separators are not part of a predicate: put back the input's own.
+        out.push(in[out.size()]);
       }
     }
     EXPECT_EQ(dump(out), dump(in)) << src;
