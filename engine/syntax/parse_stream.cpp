@@ -131,7 +131,14 @@ Result<PunctToken> ParseStream::parse_punct(char c) {
 Result<IdentToken> ParseStream::parse_ident() {
   const TokenTree* t = peek();
   if (!t || !t->ident()) return error("expected identifier");
-  if (!t->ident()->is_raw() && is_keyword(t->ident()->text)) {
+  // The words reserved only from the 2018 edition on are plain names in a
+  // 2015 crate, and the compiler has already checked the item against its
+  // crate's edition: a field or type named `async` reaches the derive only
+  // from a crate where that is valid.
+  static constexpr std::string_view kLaterKeywords[] = {"async", "await", "dyn", "try"};
+  const std::string& text = t->ident()->text;
+  const bool later = std::find(std::begin(kLaterKeywords), std::end(kLaterKeywords), text) != std::end(kLaterKeywords);
+  if (!t->ident()->is_raw() && !later && is_keyword(text)) {
     return error("expected identifier, found keyword `" + t->ident()->text + "`");
   }
   return *next().ident();

@@ -97,6 +97,9 @@ TEST(ParserRoundTrip, Items) {
       "struct S<T> { a: T }",
       "struct S<F> where F: for<'a> Fn(&'a u8) -> &'a u8 + Send, F: (FnOnce()) + ?Sized { f: F }",
       "struct S<T: ~const Tr + use<'a, T> + async Fn()> { t: T }",
+      // An item of a 2015 crate, where the later keywords are names.
+      "struct async<dyn> { try: u8, await: Box<Error + Send>, r: &'static Fn(u8) }",
+      "enum try { async, await(u8), dyn { r#dyn: u8 } }",
   };
   for (const char* src : cases) {
     TokenSeq in = lex_ok(src);
