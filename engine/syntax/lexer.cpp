@@ -262,7 +262,7 @@ class Lexer {
       if (raw[k] == '\r' && k + 1 < raw.size() && raw[k + 1] == '\n') continue;
       content += raw[k];
     }
-    doc_attribute(start, pos_, inner, std::move(content));
+    doc_attribute(start, pos_, inner, std::move(content), true);
   }
 
   // A doc comment stands for `#[doc = "text"]` (`#![doc = "text"]` for an
@@ -281,10 +281,10 @@ class Lexer {
     return LiteralToken(std::move(lit), s);
   }
 
-  void doc_attribute(const Pos& start, const Pos& end, bool inner, std::string content) {
+  void doc_attribute(const Pos& start, const Pos& end, bool inner, std::string content, bool block = false) {
     for (size_t k = 0; k < content.size(); ++k) {
       if (content[k] == '\r' && (k + 1 >= content.size() || content[k + 1] != '\n')) {
-        fail_at(start, "bare CR not allowed in doc-comment");
+        fail_at(start, block ? "bare CR not allowed in block doc-comment" : "bare CR not allowed in doc-comment");
       }
     }
     SourceSpan s = span(start, end);
@@ -375,8 +375,10 @@ class Lexer {
 
   void suffix() {
     if (pos_.i < n() && is_id_start(cur())) {
+      Pos start = pos_;
       bump();
       eat_ident_continue();
+      if (text(start, pos_) == "_") fail_at(start, "underscore literal suffix is not allowed");
     }
   }
 
@@ -408,8 +410,20 @@ class Lexer {
     out().push_ident(std::string(text(name, pos_)), span(name, pos_));
   }
 
-  // One escape after a backslash (the backslash is current).
-  void escape(Quoted kind) {
+  static const char* unterminated(Quoted kind) {
+    switch (kind) {
+      case Quoted::Str: return "unterminated double quote string";
+      case Quoted::ByteStr: return "unterminated double quote byte string";
+      case Quoted::CStr: return "unterminated C string";
+      case Quoted::Char: return "unterminated character literal";
+      case Quoted::Byte: return "unterminated byte constant";
+    }
+    return "unterminated literal";
+  }
+
+  // One escape after a backslash (the backslash is current) in the
+  // literal that opens at `start`.
+  void escape(Quoted kind, const Pos& start) {
     Pos bs = pos_;
     bump();
     char32_t e = cur();
@@ -426,7 +440,11 @@ class Lexer {
         bump();
         uint32_t v = 0;
         for (int k = 0; k < 2; ++k) {
-          if (!is_hex(cur())) fail_at(bs, "numeric character escape is too short");
+          if (pos_.i >= n()) fail_at(start, unterminated(kind));
+          if (cur() == '\'' || cur() == '"') fail_at(bs, "numeric character escape is too short");
+          if (!is_hex(cur())) {
+            fail_at(bs, format_text("invalid character in numeric character escape: `{}`", {shown_char(cur())}));
+          }
           char32_t h = cur();
           v = v * 16 + static_cast<uint32_t>(is_digit(h) ? h - '0' : (h | 0x20) - 'a' + 10);
           bump();
@@ -443,6 +461,7 @@ class Lexer {
         uint32_t v = 0;
         int digits = 0;
         while (cur() != '}') {
+          if (pos_.i >= n()) fail_at(start, unterminated(kind));
           char32_t h = cur();
           if (h == '_' && digits > 0) {
             bump();
@@ -474,7 +493,7 @@ class Lexer {
       default:
         break;
     }
-    if (pos_.i >= n()) fail_at(bs, "unterminated literal");
+    if (pos_.i >= n()) fail_at(start, unterminated(kind));
     fail_at(bs, format_text("unknown character escape: `{}`", {shown_char(e)}));
   }
 
@@ -497,25 +516,24 @@ class Lexer {
     char32_t close = single ? '\'' : '"';
     bump();
     if (single) {
-      if (pos_.i >= n() || cur() == '\n') fail_at(start, "unterminated character literal");
+      if (pos_.i >= n() || cur() == '\n') fail_at(start, unterminated(kind));
       if (cur() == '\'') fail_at(start, "empty character literal");
       if (cur() == '\\') {
-        escape(kind);
+        escape(kind, start);
       } else {
         if (cur() == '\t' || cur() == '\r') fail_at(pos_, format_text("character constant must be escaped: `{}`", {shown_char(cur())}));
         plain_char(kind, start);
       }
-      if (cur() != '\'') fail_at(start, "unterminated character literal");
+      if (cur() != '\'') fail_at(start, unterminated(kind));
       bump();
     } else {
       while (true) {
         if (pos_.i >= n()) {
-          fail_at(start, kind == Quoted::ByteStr ? "unterminated double quote byte string"
-                                                 : "unterminated double quote string");
+          fail_at(start, unterminated(kind));
         }
         if (cur() == close) break;
         if (cur() == '\\') {
-          escape(kind);
+          escape(kind, start);
         } else {
           plain_char(kind, start);
         }

@@ -192,10 +192,18 @@ TEST(Lexer, MalformedInputIsAnErrorAtItsPosition) {
       {"1e+", "error 1:1: expected at least one digit in exponent"},
       {"x 2.5em", "error 1:3: expected at least one digit in exponent"},
       {"foo\"x\"", "error 1:1: prefix `foo` is unknown"},
+      {"\"a\"_ 'b'_", "error 1:4: underscore literal suffix is not allowed"},
       {"r#self", "error 1:1: `self` cannot be a raw identifier"},
       {"'1a", "error 1:1: lifetimes cannot start with a number"},
       {"\"a\rb\"", "error 1:3: bare CR not allowed in string"},
       {"/// a\rb", "error 1:1: bare CR not allowed in doc-comment"},
+      {"/** a\rb */", "error 1:1: bare CR not allowed in block doc-comment"},
+      {"x b'a", "error 1:3: unterminated byte constant"},
+      {"c\"x", "error 1:1: unterminated C string"},
+      {"b\"\\", "error 1:1: unterminated double quote byte string"},
+      {"\"\\u{12", "error 1:1: unterminated double quote string"},
+      {"\"\\x4\"", "error 1:2: numeric character escape is too short"},
+      {"\"\\xg0\"", "error 1:2: invalid character in numeric character escape: `g`"},
   });
 }
 
