@@ -288,12 +288,9 @@ class Lexer {
       }
     }
     SourceSpan s = span(start, end);
-    if (inner) {
-      out().push_punct('#', PunctSpacing::Joint, s);
-      out().push_punct('!', PunctSpacing::Alone, s);
-    } else {
-      out().push_punct('#', PunctSpacing::Alone, s);
-    }
+    // The compiler hands both `#` and `!` over as alone.
+    out().push_punct('#', PunctSpacing::Alone, s);
+    if (inner) out().push_punct('!', PunctSpacing::Alone, s);
     TokenSeq body;
     body.push_ident("doc", s);
     body.push_punct('=', PunctSpacing::Alone, s);

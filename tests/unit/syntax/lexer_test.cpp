@@ -151,11 +151,11 @@ TEST(Lexer, Comments) {
       {"/**/ x", "x"},
       {"/*** not doc */ x", "x"},
       {"/// Outer doc.\nx", "P(#) [doc P(=) L(\" Outer doc.\")] x"},
-      {"//! Inner doc.\nx", "J(#) P(!) [doc P(=) L(\" Inner doc.\")] x"},
+      {"//! Inner doc.\nx", "P(#) P(!) [doc P(=) L(\" Inner doc.\")] x"},
       {"///\nx", "P(#) [doc P(=) L(\"\")] x"},
       {"/// say \"hi\" \\o/\r\nx", "P(#) [doc P(=) L(\" say \\\"hi\\\" \\\\o/\")] x"},
       {"/** Block\n doc */ x", "P(#) [doc P(=) L(\" Block\\n doc \")] x"},
-      {"/*! Inner block */", "J(#) P(!) [doc P(=) L(\" Inner block \")]"},
+      {"/*! Inner block */", "P(#) P(!) [doc P(=) L(\" Inner block \")]"},
       {"/** a /* nested */ b */", "P(#) [doc P(=) L(\" a /* nested */ b \")]"},
       // Each character in its debug form, as the compiler hands doc comments over.
       {"/// it's\tdone e\xCC\x81 \x01 \xC2\xA0 \xC3\xA9", "P(#) [doc P(=) L(\" it\\'s\\tdone e\\u{301} \\u{1} \\u{a0} \xC3\xA9\")]"},
