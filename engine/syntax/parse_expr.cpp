@@ -185,12 +185,9 @@ class ExprParser {
       if (!op || op->prec < min_prec) break;
       // Each operator nests the tree one level deeper; bound it like recursion.
       if (++links + s_.depth() > kMaxDepth) return guard.error();
+      [[maybe_unused]] bool ok;
       if (op->cast) {
-        ExprCast c;
-        c.as_kw = *s_.next().ident();
-        TARVO_TRY(*c.type, parse_type_with(s_, false));
-        *c.expr = std::move(lhs);
-        lhs = ExprNode(std::move(c));
+        TARVO_TRY(ok, cast(lhs));
         continue;
       }
       if (op->compare && after_compare) return s_.error("comparison operators cannot be chained");
@@ -198,27 +195,41 @@ class ExprParser {
       if (op->range) {
         if (after_range) return s_.error("unexpected token");
         after_range = true;
-        bool ok;
         TARVO_TRY(ok, range_end(allow_struct));
-        (void)ok;
         lhs = verbatim(start);
         continue;
       }
-      std::vector<PunctToken> tokens;
-      for (size_t i = 0; i < op->len; ++i) tokens.push_back(*s_.next().punct());
-      const bool right = op->assign || op->compound;
-      ExprNode rhs;
-      TARVO_TRY(rhs, expr(right ? op->prec : op->prec + 1, allow_struct));
-      if (op->assign) {
-        lhs = verbatim(start);
-      } else {
-        lhs = ExprNode(ExprBinary{Box<ExprNode>(std::move(lhs)), std::move(tokens), Box<ExprNode>(std::move(rhs))});
-      }
+      TARVO_TRY(ok, binary(lhs, *op, start, allow_struct));
     }
     return lhs;
   }
 
  private:
+  // `lhs as T`, in place.
+  Result<bool> cast(ExprNode& lhs) {
+    ExprCast c;
+    c.as_kw = *s_.next().ident();
+    TARVO_TRY(*c.type, parse_type_with(s_, false));
+    *c.expr = std::move(lhs);
+    lhs = ExprNode(std::move(c));
+    return true;
+  }
+
+  // `lhs op rhs`, in place; an assignment is kept as its tokens.
+  Result<bool> binary(ExprNode& lhs, const BinOp& op, size_t start, bool allow_struct) {
+    std::vector<PunctToken> tokens;
+    for (size_t i = 0; i < op.len; ++i) tokens.push_back(*s_.next().punct());
+    const bool right = op.assign || op.compound;
+    ExprNode rhs;
+    TARVO_TRY(rhs, expr(right ? op.prec : op.prec + 1, allow_struct));
+    if (op.assign) {
+      lhs = verbatim(start);
+    } else {
+      lhs = ExprNode(ExprBinary{Box<ExprNode>(std::move(lhs)), std::move(tokens), Box<ExprNode>(std::move(rhs))});
+    }
+    return true;
+  }
+
   ExprNode verbatim(size_t start) const { return ExprNode(ExprVerbatim{copy_range(s_, start, s_.position())}); }
 
   // The range operator at the cursor and its optional end.
@@ -233,6 +244,8 @@ class ExprParser {
     return true;
   }
 
+  // Dispatch only: each form is read by its own function so that a deep
+  // nesting costs little stack per level.
   Result<ExprNode> prefix(bool allow_struct) {
     DepthGuard guard(s_);
     if (!guard.ok()) return guard.error();
@@ -243,124 +256,157 @@ class ExprParser {
       switch (p->ch) {
         case '-':
         case '!':
-        case '*': {
+        case '*':
           if (p->ch == '-' && peek_punct2(s_, '-', '=')) break;
-          ExprUnary u;
-          u.op = *s_.next().punct();
-          TARVO_TRY(*u.operand, prefix(allow_struct));
-          return ExprNode(std::move(u));
-        }
-        case '&': {
-          s_.next();
-          if (p->spacing == PunctSpacing::Joint && s_.peek_punct('&')) s_.next();
-          if (s_.peek_ident("mut")) {
-            s_.next();
-          } else if (s_.peek_ident("raw") && (s_.peek_ident("const", 1) || s_.peek_ident("mut", 1))) {
-            s_.next();
-            s_.next();
-          }
-          ExprNode operand;
-          TARVO_TRY(operand, prefix(allow_struct));
-          return verbatim(start);
-        }
+          return unary(allow_struct);
+        case '&':
+          return reference(start, allow_struct);
         case '.':
-          if (peek_range_op(s_)) {
-            [[maybe_unused]] bool ok;
-            TARVO_TRY(ok, range_end(allow_struct));
-            return verbatim(start);
-          }
+          if (peek_range_op(s_)) return prefix_range(start, allow_struct);
           break;
         case '|':
           return closure(start, allow_struct);
-        case '<': {
-          PathExprNode path;
-          TARVO_TRY(path, parse_qualified_path(s_, PathStyle::Expr));
-          return postfix(start, ExprNode(ExprPath{std::move(path)}), false);
-        }
+        case '<':
+          return qself_path(start);
         case ':':
           if (peek_colon2(s_)) return path_expr(start, allow_struct);
           break;
-        case '\'': {
-          if (!s_.peek_lifetime()) break;
-          // A label: `'outer: loop { ... }`.
-          LifetimeNode label;
-          TARVO_TRY(label, s_.parse_lifetime());
-          PunctToken colon;
-          TARVO_TRY(colon, s_.parse_punct(':'));
-          if (!(s_.peek_ident("loop") || s_.peek_ident("while") || s_.peek_ident("for") ||
-                s_.peek_group(GroupDelimiter::Brace))) {
-            return s_.error("expected `while`, `for`, `loop` or `{` after a label");
-          }
-          ExprNode body;
-          TARVO_TRY(body, prefix(allow_struct));
-          return postfix(start, verbatim(start), true);
-        }
-        case '#': {
-          std::vector<AttributeNode> attrs;
-          TARVO_TRY(attrs, s_.parse_outer_attributes());
-          ExprNode inner;
-          TARVO_TRY(inner, prefix(allow_struct));
-          return verbatim(start);
-        }
+        case '\'':
+          if (s_.peek_lifetime()) return labeled(start, allow_struct);
+          break;
+        case '#':
+          return attributed(start, allow_struct);
         default:
           break;
       }
       return s_.error("expected expression");
     }
-    if (const LiteralToken* lit = t->literal()) {
-      ExprLit l{*lit};
-      s_.next();
-      return postfix(start, ExprNode(std::move(l)), false);
+    if (t->literal()) return literal(start);
+    if (const GroupToken* g = t->group()) {
+      switch (g->delimiter) {
+        case GroupDelimiter::None:
+          return invisible_group(start, *g);
+        case GroupDelimiter::Parenthesis:
+          return paren_group(start, *g);
+        case GroupDelimiter::Bracket:
+          return bracket_group(start, *g);
+        case GroupDelimiter::Brace:
+          s_.next();
+          return postfix(start, verbatim(start), true);
+      }
     }
-    if (const GroupToken* g = t->group()) return group(start, *g);
     const IdentToken& id = *t->ident();
     if (id.is_raw() || !is_keyword(id.text) || is_path_segment_keyword(id.text)) return path_expr(start, allow_struct);
     return keyword(start, id.text, allow_struct);
   }
 
-  Result<ExprNode> group(size_t start, const GroupToken& g) {
+  Result<ExprNode> unary(bool allow_struct) {
+    ExprUnary u;
+    u.op = *s_.next().punct();
+    TARVO_TRY(*u.operand, prefix(allow_struct));
+    return ExprNode(std::move(u));
+  }
+
+  // `&x`, `&&x`, `&mut x`, `&raw const x`.
+  Result<ExprNode> reference(size_t start, bool allow_struct) {
+    const PunctToken& amp = *s_.next().punct();
+    if (amp.spacing == PunctSpacing::Joint && s_.peek_punct('&')) s_.next();
+    if (s_.peek_ident("mut")) {
+      s_.next();
+    } else if (s_.peek_ident("raw") && (s_.peek_ident("const", 1) || s_.peek_ident("mut", 1))) {
+      s_.next();
+      s_.next();
+    }
+    ExprNode operand;
+    TARVO_TRY(operand, prefix(allow_struct));
+    return verbatim(start);
+  }
+
+  Result<ExprNode> prefix_range(size_t start, bool allow_struct) {
+    [[maybe_unused]] bool ok;
+    TARVO_TRY(ok, range_end(allow_struct));
+    return verbatim(start);
+  }
+
+  Result<ExprNode> qself_path(size_t start) {
+    PathExprNode path;
+    TARVO_TRY(path, parse_qualified_path(s_, PathStyle::Expr));
+    return postfix(start, ExprNode(ExprPath{std::move(path)}), false);
+  }
+
+  // `'outer: loop { ... }`.
+  Result<ExprNode> labeled(size_t start, bool allow_struct) {
+    LifetimeNode label;
+    TARVO_TRY(label, s_.parse_lifetime());
+    PunctToken colon;
+    TARVO_TRY(colon, s_.parse_punct(':'));
+    if (!(s_.peek_ident("loop") || s_.peek_ident("while") || s_.peek_ident("for") ||
+          s_.peek_group(GroupDelimiter::Brace))) {
+      return s_.error("expected `while`, `for`, `loop` or `{` after a label");
+    }
+    ExprNode body;
+    TARVO_TRY(body, prefix(allow_struct));
+    return postfix(start, verbatim(start), true);
+  }
+
+  Result<ExprNode> attributed(size_t start, bool allow_struct) {
+    std::vector<AttributeNode> attrs;
+    TARVO_TRY(attrs, s_.parse_outer_attributes());
+    ExprNode inner;
+    TARVO_TRY(inner, prefix(allow_struct));
+    return verbatim(start);
+  }
+
+  Result<ExprNode> literal(size_t start) {
+    ExprLit l{*s_.next().literal()};
+    return postfix(start, ExprNode(std::move(l)), false);
+  }
+
+  Result<ExprNode> invisible_group(size_t start, const GroupToken& g) {
     s_.next();
-    Delim d{g.delimiter, g.span};
     ParseStream in = s_.nested(g);
     ExprParser inner(in);
-    switch (g.delimiter) {
-      case GroupDelimiter::None: {
-        ExprNode e;
-        TARVO_TRY(e, inner.expr(kAssign, true));
-        if (!in.is_empty()) return in.error("unexpected token");
-        return postfix(start, ExprNode(ExprGroup{d, Box<ExprNode>(std::move(e))}), false);
-      }
-      case GroupDelimiter::Parenthesis: {
-        if (in.is_empty()) return postfix(start, verbatim(start), true);
-        ExprNode e;
-        TARVO_TRY(e, inner.expr(kAssign, true));
-        if (in.is_empty()) return postfix(start, ExprNode(ExprParen{d, Box<ExprNode>(std::move(e))}), false);
+    ExprNode e;
+    TARVO_TRY(e, inner.expr(kAssign, true));
+    if (!in.is_empty()) return in.error("unexpected token");
+    return postfix(start, ExprNode(ExprGroup{Delim{g.delimiter, g.span}, Box<ExprNode>(std::move(e))}), false);
+  }
+
+  // `(e)`, `()` and tuples.
+  Result<ExprNode> paren_group(size_t start, const GroupToken& g) {
+    s_.next();
+    ParseStream in = s_.nested(g);
+    ExprParser inner(in);
+    if (in.is_empty()) return postfix(start, verbatim(start), true);
+    ExprNode e;
+    TARVO_TRY(e, inner.expr(kAssign, true));
+    if (in.is_empty()) {
+      return postfix(start, ExprNode(ExprParen{Delim{g.delimiter, g.span}, Box<ExprNode>(std::move(e))}), false);
+    }
+    [[maybe_unused]] bool ok;
+    TARVO_TRY(ok, inner.rest_of_list());
+    return postfix(start, verbatim(start), true);
+  }
+
+  // `[a, b]` and `[a; n]`.
+  Result<ExprNode> bracket_group(size_t start, const GroupToken& g) {
+    s_.next();
+    ParseStream in = s_.nested(g);
+    ExprParser inner(in);
+    if (!in.is_empty()) {
+      ExprNode e;
+      TARVO_TRY(e, inner.expr(kAssign, true));
+      if (in.peek_punct(';')) {
+        in.next();
+        ExprNode len;
+        TARVO_TRY(len, inner.expr(kAssign, true));
+        if (!in.is_empty()) return in.error("expected `]`");
+      } else if (!in.is_empty()) {
         [[maybe_unused]] bool ok;
         TARVO_TRY(ok, inner.rest_of_list());
-        (void)ok;
-        return postfix(start, verbatim(start), true);
       }
-      case GroupDelimiter::Bracket: {
-        if (!in.is_empty()) {
-          ExprNode e;
-          TARVO_TRY(e, inner.expr(kAssign, true));
-          if (in.peek_punct(';')) {
-            in.next();
-            ExprNode len;
-            TARVO_TRY(len, inner.expr(kAssign, true));
-            if (!in.is_empty()) return in.error("expected `]`");
-          } else if (!in.is_empty()) {
-            [[maybe_unused]] bool ok;
-            TARVO_TRY(ok, inner.rest_of_list());
-            (void)ok;
-          }
-        }
-        return postfix(start, verbatim(start), true);
-      }
-      case GroupDelimiter::Brace:
-        return postfix(start, verbatim(start), true);
     }
-    return s_.error("expected expression");
+    return postfix(start, verbatim(start), true);
   }
 
   // After the first element of a comma-separated list: `, e, e,` to the end.
