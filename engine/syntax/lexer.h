@@ -18,7 +18,10 @@ struct LexOptions {
 };
 
 // Lexes a whole source text. Comments are skipped; doc comments become
-// `#[doc = "..."]` / `#![doc = "..."]` attributes.
+// `#[doc = "..."]` / `#![doc = "..."]` attributes. A located span runs
+// from a token's first character to just past its last (line and column
+// from 1, columns counted in characters); a group's span covers both
+// delimiters. The first malformed spot is the error.
 Result<TokenSeq> lex(std::string_view source, const LexOptions& options = {});
 
 }  // namespace tarvo
