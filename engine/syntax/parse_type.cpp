@@ -216,9 +216,12 @@ Result<TypeNode> parse_for_type(ParseStream& s, bool allow_plus) {
   BoundLifetimes bl;
   TARVO_TRY(bl, parse_bound_lifetimes(s));
   if (s.peek_ident("fn") || s.peek_ident("unsafe") || s.peek_ident("extern")) return parse_bare_fn(s, std::move(bl));
+  // The binder is already read: a `?` or a second binder here has no place
+  // in the node, so the trait path must follow at once.
   TypeParamBound b;
-  TARVO_TRY(b, parse_trait_bound_core(s));
+  b.kind = TypeParamBound::Kind::Trait;
   b.lifetimes = std::move(bl);
+  TARVO_TRY(*b.path, parse_path_with(s, PathStyle::Type));
   TypeTraitObject obj;
   obj.bounds.items.push_back(std::move(b));
   if (allow_plus && s.peek_punct('+')) {

@@ -565,6 +565,9 @@ TEST(ParserErrors, Items) {
       {"struct S { a: u8 b: u8 }", "1:18: expected `,`"},
       {"struct S { a u8 }", "1:14: expected `:`"},
       {"struct S { fn: u8 }", "1:12: expected identifier, found keyword `fn`"},
+      // After the binder of a trait object without `dyn` only the trait path may follow.
+      {"struct S(for<'a> ?Sized);", "1:18: expected identifier"},
+      {"struct S(for<'a> for<'b> Fn(&'b u8));", "1:18: expected identifier, found keyword `for`"},
       {"struct S { a: }", "1:15: unexpected end of input, expected type"},
       {"struct S(u8)", "0:0: unexpected end of input, expected `;`"},
       {"struct S(u8); x", "1:15: unexpected token"},
