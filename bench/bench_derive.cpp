@@ -1,7 +1,7 @@
 // The whole derive call on the engine side (parse, model, checks and
-// whatever generation exists) over every item of the corpus, and the
-// engine's share of the bridge crossing (decoding the token buffer and
-// encoding the result).
+// whatever generation exists) over every item of the corpus
+// (tests/corpus/items and tests/corpus/real), and the engine's share of the
+// bridge crossing (decoding the token buffer and encoding the result).
 //
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_BENCH=ON
 //   cmake --build build/bench && build/bench/tarvo-bench
@@ -44,8 +44,9 @@ const Corpus& corpus() {
   static const Corpus c = [] {
     Corpus out;
     std::vector<std::filesystem::path> files;
-    std::filesystem::path dir = std::filesystem::path(TARVO_SOURCE_DIR) / "tests" / "corpus" / "items";
-    if (std::filesystem::is_directory(dir)) {
+    for (const char* sub : {"items", "real"}) {
+      std::filesystem::path dir = std::filesystem::path(TARVO_SOURCE_DIR) / "tests" / "corpus" / sub;
+      if (!std::filesystem::is_directory(dir)) continue;
       for (const auto& e : std::filesystem::directory_iterator(dir)) {
         if (e.path().extension() == ".rs") files.push_back(e.path());
       }
@@ -71,7 +72,7 @@ template <ExpandOutcome (*Derive)(const TokenSeq&) noexcept>
 void BM_Derive(benchmark::State& state) {
   const Corpus& c = corpus();
   if (c.items.empty()) {
-    state.SkipWithError("no corpus items in tests/corpus/items");
+    state.SkipWithError("no corpus items in tests/corpus");
     return;
   }
   for (auto _ : state) {
@@ -88,7 +89,7 @@ BENCHMARK(BM_Derive<derive_deserialize>)->Name("derive_deserialize/corpus");
 void BM_BridgeBuffers(benchmark::State& state) {
   const Corpus& c = corpus();
   if (c.items.empty()) {
-    state.SkipWithError("no corpus items in tests/corpus/items");
+    state.SkipWithError("no corpus items in tests/corpus");
     return;
   }
   std::vector<std::string> buffers;
