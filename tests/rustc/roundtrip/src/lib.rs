@@ -16,6 +16,7 @@ where
     range: ::core::ops::RangeInclusive<u8>,
     statik: &'static str,
     under: fn(&'_ str) -> &'_ str,
+    été: ::core::marker::PhantomData<Self>,
 }
 
 /// Every literal kind, in a helper attribute and a discriminant.
@@ -69,6 +70,7 @@ fn raw_identifiers_lifetimes_and_operators_survive() {
     check("Spelling", __roundtrip_Spelling);
     assert!(__roundtrip_Spelling[0].contains("ident r#type"));
     assert!(__roundtrip_Spelling[0].contains("punct ' joint"));
+    assert!(__roundtrip_Spelling[0].contains("ident été"));
 }
 
 #[test]
