@@ -171,6 +171,7 @@ Result<AttributeNode> ParseStream::parse_outer_attribute() {
                                           only->group()->delimiter == GroupDelimiter::None) {
     ParseStream meta = in.nested(*only->group());
     TARVO_TRY(ok, parse_attribute_meta(meta, attr));
+    attr.meta_group = Delim{only->group()->delimiter, only->group()->span};
     return attr;
   }
   if (in.peek_ident("unsafe") && in.peek_group(GroupDelimiter::Parenthesis, 1)) {
@@ -200,20 +201,23 @@ Result<VisibilityNode> ParseStream::parse_visibility() {
   VisibilityNode v;
   // A macro's `$vis` arrives in an invisible group: empty for an inherited
   // visibility, else holding the visibility as written.
-  while (const TokenTree* t = peek()) {
-    const GroupToken* g = t->group();
-    if (!g || g->delimiter != GroupDelimiter::None) break;
-    if (g->stream.empty()) {
+  if (const TokenTree* t = peek(); t && t->group() && t->group()->delimiter == GroupDelimiter::None) {
+    const GroupToken& g = *t->group();
+    if (g.stream.empty()) {
       next();
-      continue;
+      v.group = Delim{g.delimiter, g.span};
+      return v;
     }
-    if (!g->stream[0].is_ident("pub")) break;
-    ParseStream in = nested(*g);
-    VisibilityNode inner;
-    TARVO_TRY(inner, in.parse_visibility());
-    if (!in.is_empty()) break;
-    next();
-    return inner;
+    if (g.stream[0].is_ident("pub")) {
+      ParseStream in = nested(g);
+      VisibilityNode inner;
+      TARVO_TRY(inner, in.parse_visibility());
+      if (in.is_empty()) {
+        next();
+        inner.group = Delim{g.delimiter, g.span};
+        return inner;
+      }
+    }
   }
   if (!peek_ident("pub")) return v;
   // `pub(crate)` restricts; `pub (u8, u8)` is `pub` and then a tuple type.

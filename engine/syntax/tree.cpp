@@ -365,17 +365,29 @@ void AttributeNode::to_tokens(TokenSeq& out) const {
     emit_group(wrapped, d, std::move(body));
     body = std::move(wrapped);
   }
+  if (meta_group) {
+    TokenSeq wrapped;
+    emit_group(wrapped, *meta_group, std::move(body));
+    body = std::move(wrapped);
+  }
   emit_group(out, bracket, std::move(body));
 }
 
 void VisibilityNode::to_tokens(TokenSeq& out) const {
-  if (kind == Kind::Inherited) return;
-  out.push(keyword_or(pub_kw, "pub"));
-  if (kind == Kind::Public) return;
-  TokenSeq inner;
-  if (in_kw) inner.push(*in_kw);
-  path.to_tokens(inner);
-  emit_group(out, paren, std::move(inner));
+  if (kind == Kind::Inherited) {
+    if (group) emit_group(out, *group, TokenSeq());
+    return;
+  }
+  TokenSeq grouped;
+  TokenSeq& dst = group ? grouped : out;
+  dst.push(keyword_or(pub_kw, "pub"));
+  if (kind == Kind::Restricted) {
+    TokenSeq inner;
+    if (in_kw) inner.push(*in_kw);
+    path.to_tokens(inner);
+    emit_group(dst, paren, std::move(inner));
+  }
+  if (group) emit_group(out, *group, std::move(grouped));
 }
 
 // ---- Generics -------------------------------------------------------------------

@@ -346,6 +346,7 @@ struct AttributeNode {
   Delim bracket{GroupDelimiter::Bracket, {}};
   std::optional<IdentToken> unsafe_kw; // `#[unsafe(...)]` wrapper, kept as written
   std::optional<Delim> unsafe_paren;
+  std::optional<Delim> meta_group;     // `#[$meta]`: the invisible group around the contents
   PathNode path;
   Form form = Form::Path;
   Delim list_delim;                    // List
@@ -365,6 +366,7 @@ struct VisibilityNode {
   Delim paren;                         // Restricted
   std::optional<IdentToken> in_kw;     // `pub(in path)`
   PathNode path;                       // Restricted: `crate`, `self`, `super` or the path after `in`
+  std::optional<Delim> group;          // the invisible group a macro's `$vis` came in, if any
   void to_tokens(TokenSeq& out) const;  // nothing when inherited
 };
 

@@ -466,6 +466,8 @@ TEST(ParserStructure, InvisibleGroups) {
   Result<InputItem> parsed = parse_input_item(item);
   ASSERT_TRUE(parsed.ok()) << error_of(parsed);
   EXPECT_EQ(parsed->body.fields.fields.size(), 1u);
+  EXPECT_EQ(parsed->body.fields.fields.items[0].vis.kind, VisibilityNode::Kind::Inherited);
+  EXPECT_EQ(dump(to_token_seq(*parsed)), dump(item));
 
   // A non-empty `$vis` and an attribute written `#[$meta]`.
   TokenSeq vis;
@@ -482,6 +484,7 @@ TEST(ParserStructure, InvisibleGroups) {
   ASSERT_EQ(wrapped_item->attrs.size(), 1u);
   EXPECT_EQ(wrapped_item->attrs[0].form, AttributeNode::Form::List);
   EXPECT_TRUE(path_is_ident(wrapped_item->attrs[0].path, "tarvo"));
+  EXPECT_EQ(dump(to_token_seq(*wrapped_item)), dump(src));
 }
 
 TEST(ParserStructure, ExpressionShapes) {
