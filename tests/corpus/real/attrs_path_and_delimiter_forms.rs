@@ -1,0 +1,13 @@
+#[doc = include_str!("../README.md")]
+#[cfg_attr(all(), doc = "x", doc = "y")]
+#[path = "x.rs"]
+#[a::b::c = "d"]
+#[a(b(c(d(e(f = "g")))))]
+#[attr()]
+#[attr[]]
+#[attr{}]
+#[::attr]
+#[crate::attr]
+#[self::attr]
+#[super::attr]
+pub struct Attrs;

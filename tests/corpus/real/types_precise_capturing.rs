@@ -1,0 +1,3 @@
+pub struct Precise<'a, T> {
+    a: Box<dyn Fn() -> (impl Sized + use<'a, T>)>,
+}
