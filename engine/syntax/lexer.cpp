@@ -224,7 +224,6 @@ class Lexer {
     Pos body = start;
     body.i += 3;
     std::string content(text(body, pos_));
-    if (!content.empty() && content.back() == '\r') content.pop_back();
     doc_attribute(start, pos_, inner, std::move(content));
   }
 
@@ -256,12 +255,7 @@ class Lexer {
     body.i += 3;
     Pos body_end = pos_;
     body_end.i -= 2;
-    std::string content;
-    std::string_view raw = text(body, body_end);
-    for (size_t k = 0; k < raw.size(); ++k) {
-      if (raw[k] == '\r' && k + 1 < raw.size() && raw[k + 1] == '\n') continue;
-      content += raw[k];
-    }
+    std::string content(text(body, body_end));
     doc_attribute(start, pos_, inner, std::move(content), true);
   }
 
@@ -282,10 +276,8 @@ class Lexer {
   }
 
   void doc_attribute(const Pos& start, const Pos& end, bool inner, std::string content, bool block = false) {
-    for (size_t k = 0; k < content.size(); ++k) {
-      if (content[k] == '\r' && (k + 1 >= content.size() || content[k + 1] != '\n')) {
-        fail_at(start, block ? "bare CR not allowed in block doc-comment" : "bare CR not allowed in doc-comment");
-      }
+    if (content.find('\r') != std::string::npos) {
+      fail_at(start, block ? "bare CR not allowed in block doc-comment" : "bare CR not allowed in doc-comment");
     }
     SourceSpan s = span(start, end);
     // The compiler hands both `#` and `!` over as alone.
@@ -481,12 +473,6 @@ class Lexer {
         // A line continuation: the newline and the indentation after it.
         while (pos_.i < n() && is_whitespace(cur())) bump();
         return;
-      case '\r':
-        if (peek(1) == '\n' && kind != Quoted::Char && kind != Quoted::Byte) {
-          while (pos_.i < n() && is_whitespace(cur())) bump();
-          return;
-        }
-        break;
       default:
         break;
     }
@@ -499,7 +485,8 @@ class Lexer {
     char32_t c = cur();
     bool bytes = kind == Quoted::Byte || kind == Quoted::ByteStr;
     if (c >= 0x80 && bytes) fail_at(pos_, "non-ASCII character in byte literal");
-    if (c == '\r' && peek(1) != '\n') fail_at(pos_, "bare CR not allowed in string");
+    // Line ends are LF by now: any CR left is a bare one.
+    if (c == '\r') fail_at(pos_, "bare CR not allowed in string");
     if (c == 0 && kind == Quoted::CStr) fail_at(pos_, "null characters in C string literals are not supported");
     (void)start;
     bump();
