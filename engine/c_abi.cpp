@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lib.h"
+#include "syntax/text.h"
 
 namespace tarvo::c_abi {
 namespace {
@@ -344,6 +345,9 @@ extern "C" int32_t tarvo_expand(uint32_t kind, const uint8_t* input, size_t inpu
         outcome.tokens.trees().emplace_back(GroupToken{GroupDelimiter::None, std::move(plain), SourceSpan::call_site()});
         break;
       }
+      case TARVO_EXPAND_STOP_ECHO:
+        outcome.stop_message = print_tokens(*tokens);
+        break;
       default:
         return reply(TARVO_STATUS_FAULT, "tarvo_derive: unknown expansion kind");
     }

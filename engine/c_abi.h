@@ -41,6 +41,10 @@ enum TarvoExpandKind {
   // with every span set to the call site (which goes out as TEXT records).
   // Lets the bridge's tests check that nothing is lost either way.
   TARVO_EXPAND_ECHO = 2,
+  // Ends like a stop of the expansion, the input's text (print_tokens) as
+  // the message: lets the bridge's tests follow a stop into the compiler
+  // whatever the generators do.
+  TARVO_EXPAND_STOP_ECHO = 3,
 };
 
 // What `tarvo_expand` left in its output buffer.

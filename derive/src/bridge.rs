@@ -32,6 +32,8 @@ pub enum Kind {
     Deserialize = 1,
     #[cfg_attr(not(feature = "roundtrip"), allow(dead_code))]
     Echo = 2,
+    #[cfg_attr(not(feature = "roundtrip"), allow(dead_code))]
+    StopEcho = 3,
 }
 
 extern "C" {

@@ -30,3 +30,12 @@ pub fn derive_deserialize(input: TokenStream) -> TokenStream {
 pub fn derive_roundtrip(input: TokenStream) -> TokenStream {
     roundtrip::expand(input)
 }
+
+/// Test-only: fails like a stop of the expansion, with the item's text as
+/// the message.
+#[cfg(feature = "roundtrip")]
+#[doc(hidden)]
+#[proc_macro_derive(TarvoStopEcho)]
+pub fn derive_stop_echo(input: TokenStream) -> TokenStream {
+    bridge::expand(bridge::Kind::StopEcho, input)
+}

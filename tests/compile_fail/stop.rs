@@ -1,4 +1,5 @@
 // A stop of the expansion fails the derive with the stop's message.
+// pending: the Deserialize generator, whose bounds meet the const parameter
 #![allow(dead_code)]
 use tarvo_derive::Deserialize;
 

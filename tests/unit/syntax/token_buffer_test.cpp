@@ -177,6 +177,11 @@ TEST(TokenBuffer, EntryReportsFaultsAndEchoes) {
   EXPECT_EQ(records(std::string_view(reinterpret_cast<char*>(out), len)),
             "~@0(ident@1(a) punct@2(;A)) ~@0(text\"a ;\")");
   tarvo_free(out);
+
+  ASSERT_EQ(tarvo_expand(TARVO_EXPAND_STOP_ECHO, reinterpret_cast<const uint8_t*>(in.data()), in.size(), &out, &len),
+            TARVO_STATUS_STOP);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(out), len), "a ;");
+  tarvo_free(out);
 }
 
 }  // namespace
