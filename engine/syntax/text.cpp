@@ -132,7 +132,7 @@ std::string debug_str(std::string_view s) {
       case '"': out += "\\\""; continue;
       default: break;
     }
-    if (unicode::is_grapheme_extend(c) || !unicode::is_printable(c)) {
+    if (unicode::is_debug_escaped(c)) {
       append_hex_escape(out, c);
     } else if (c == 0xFFFD) {
       out += "\xEF\xBF\xBD";

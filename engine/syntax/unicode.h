@@ -10,12 +10,10 @@ namespace tarvo::unicode {
 bool is_xid_start(char32_t c);
 bool is_xid_continue(char32_t c);
 
-// Grapheme_Extend (combining marks and the like).
-bool is_grapheme_extend(char32_t c);
-
-// Whether the debug form of a string writes the character as it is: every
-// character except controls, format characters, surrogates, private-use
-// and unassigned code points, and separators other than the space.
-bool is_printable(char32_t c);
+// Whether the debug form of a string writes the character as a \u{...}
+// escape: controls, format characters, surrogates, private-use and
+// unassigned code points, separators other than the space, and combining
+// marks (Grapheme_Extend).
+bool is_debug_escaped(char32_t c);
 
 }  // namespace tarvo::unicode
