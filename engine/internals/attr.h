@@ -149,7 +149,7 @@ class VecAttr {
 
 // A pair of values, one per side.
 template <class S, class D = S>
-struct SerDe {
+struct SidePair {
   S ser;
   D de;
 };
@@ -171,18 +171,18 @@ using SideReader = Result<std::optional<T>> (*)(const ctxt::Ctxt& cx, symbol::Sy
 // optional and repeatable; the two sides as slots keyed by `attr_name`.
 // Instantiated for StrLitNode and for where-predicate lists.
 template <class T>
-Result<SerDe<VecAttr<T>>> get_ser_and_de(const ctxt::Ctxt& cx, symbol::Symbol attr_name, NestedMetaItem& meta,
+Result<SidePair<VecAttr<T>>> get_ser_and_de(const ctxt::Ctxt& cx, symbol::Symbol attr_name, NestedMetaItem& meta,
                                          SideReader<T> reader);
 
 // At most one literal per side (container `rename`, `rename_all`, `rename_all_fields`).
-Result<SerDe<std::optional<StrLitNode>>> get_renames(const ctxt::Ctxt& cx, symbol::Symbol attr_name,
+Result<SidePair<std::optional<StrLitNode>>> get_renames(const ctxt::Ctxt& cx, symbol::Symbol attr_name,
                                                      NestedMetaItem& meta);
 // At most one serialize literal, every deserialize literal in order
 // (`rename` of variants and fields).
-Result<SerDe<std::optional<StrLitNode>, std::vector<StrLitNode>>> get_multiple_renames(const ctxt::Ctxt& cx,
+Result<SidePair<std::optional<StrLitNode>, std::vector<StrLitNode>>> get_multiple_renames(const ctxt::Ctxt& cx,
                                                                                        NestedMetaItem& meta);
 // `bound`: at most one predicate list per side.
-Result<SerDe<std::optional<std::vector<WherePredicateNode>>>> get_where_predicates(const ctxt::Ctxt& cx,
+Result<SidePair<std::optional<std::vector<WherePredicateNode>>>> get_where_predicates(const ctxt::Ctxt& cx,
                                                                                    NestedMetaItem& meta);
 
 // The literal parsed as where predicates; an empty list when there is no

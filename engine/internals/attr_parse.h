@@ -21,7 +21,7 @@ std::string key_text(const PathNode& path);
 // recorded at its literal, except on the deserialize side of the `=` form,
 // which repeats the serialize side's literal.
 void store_rename_rules(const ctxt::Ctxt& cx, const PathNode& key, bool eq_form,
-                        const SerDe<std::optional<StrLitNode>>& literals, Attr<case_::RenameRule>& ser,
+                        const SidePair<std::optional<StrLitNode>>& literals, Attr<case_::RenameRule>& ser,
                         Attr<case_::RenameRule>& de);
 
 // `with = "m"`: `m::serialize` and `m::deserialize`, the added segment at
@@ -31,7 +31,7 @@ PathExprNode with_last_segment(PathExprNode path, std::string_view segment);
 // The name slots of a variant or field filled from `rename`: the serialize
 // literal with the duplicate check, the first deserialize literal into the
 // deserialize slot, every deserialize literal into the aliases.
-void store_multiple_renames(const PathNode& key, SerDe<std::optional<StrLitNode>, std::vector<StrLitNode>> renames,
+void store_multiple_renames(const PathNode& key, SidePair<std::optional<StrLitNode>, std::vector<StrLitNode>> renames,
                             Attr<name::Name>& ser_name, Attr<name::Name>& de_name, VecAttr<name::Name>& de_aliases);
 
 }  // namespace tarvo::attr::detail

@@ -62,9 +62,9 @@ Result<std::optional<StrLitNode>> get_lit_str(const ctxt::Ctxt& cx, symbol::Symb
 }
 
 template <class T>
-Result<SerDe<VecAttr<T>>> get_ser_and_de(const ctxt::Ctxt& cx, symbol::Symbol attr_name, NestedMetaItem& meta,
+Result<SidePair<VecAttr<T>>> get_ser_and_de(const ctxt::Ctxt& cx, symbol::Symbol attr_name, NestedMetaItem& meta,
                                          SideReader<T> reader) {
-  SerDe<VecAttr<T>> sides{VecAttr<T>::none(cx, attr_name), VecAttr<T>::none(cx, attr_name)};
+  SidePair<VecAttr<T>> sides{VecAttr<T>::none(cx, attr_name), VecAttr<T>::none(cx, attr_name)};
 
   LookaheadProbe probe(meta.input());
   if (probe.peek_punct('=')) {
@@ -94,36 +94,36 @@ Result<SerDe<VecAttr<T>>> get_ser_and_de(const ctxt::Ctxt& cx, symbol::Symbol at
   return sides;
 }
 
-template Result<SerDe<VecAttr<StrLitNode>>> get_ser_and_de<StrLitNode>(const ctxt::Ctxt&, symbol::Symbol,
+template Result<SidePair<VecAttr<StrLitNode>>> get_ser_and_de<StrLitNode>(const ctxt::Ctxt&, symbol::Symbol,
                                                                        NestedMetaItem&, SideReader<StrLitNode>);
-template Result<SerDe<VecAttr<std::vector<WherePredicateNode>>>> get_ser_and_de<std::vector<WherePredicateNode>>(
+template Result<SidePair<VecAttr<std::vector<WherePredicateNode>>>> get_ser_and_de<std::vector<WherePredicateNode>>(
     const ctxt::Ctxt&, symbol::Symbol, NestedMetaItem&, SideReader<std::vector<WherePredicateNode>>);
 
-Result<SerDe<std::optional<StrLitNode>>> get_renames(const ctxt::Ctxt& cx, symbol::Symbol attr_name,
+Result<SidePair<std::optional<StrLitNode>>> get_renames(const ctxt::Ctxt& cx, symbol::Symbol attr_name,
                                                      NestedMetaItem& meta) {
-  Result<SerDe<VecAttr<StrLitNode>>> sides = get_ser_and_de<StrLitNode>(cx, attr_name, meta, &get_lit_str2);
+  Result<SidePair<VecAttr<StrLitNode>>> sides = get_ser_and_de<StrLitNode>(cx, attr_name, meta, &get_lit_str2);
   if (!sides) return std::move(sides.error());
   std::optional<StrLitNode> ser = std::move(sides->ser).at_most_one();
   std::optional<StrLitNode> de = std::move(sides->de).at_most_one();
-  return SerDe<std::optional<StrLitNode>>{std::move(ser), std::move(de)};
+  return SidePair<std::optional<StrLitNode>>{std::move(ser), std::move(de)};
 }
 
-Result<SerDe<std::optional<StrLitNode>, std::vector<StrLitNode>>> get_multiple_renames(const ctxt::Ctxt& cx,
+Result<SidePair<std::optional<StrLitNode>, std::vector<StrLitNode>>> get_multiple_renames(const ctxt::Ctxt& cx,
                                                                                        NestedMetaItem& meta) {
-  Result<SerDe<VecAttr<StrLitNode>>> sides = get_ser_and_de<StrLitNode>(cx, symbol::RENAME, meta, &get_lit_str2);
+  Result<SidePair<VecAttr<StrLitNode>>> sides = get_ser_and_de<StrLitNode>(cx, symbol::RENAME, meta, &get_lit_str2);
   if (!sides) return std::move(sides.error());
   std::optional<StrLitNode> ser = std::move(sides->ser).at_most_one();
-  return SerDe<std::optional<StrLitNode>, std::vector<StrLitNode>>{std::move(ser), std::move(sides->de).get()};
+  return SidePair<std::optional<StrLitNode>, std::vector<StrLitNode>>{std::move(ser), std::move(sides->de).get()};
 }
 
-Result<SerDe<std::optional<std::vector<WherePredicateNode>>>> get_where_predicates(const ctxt::Ctxt& cx,
+Result<SidePair<std::optional<std::vector<WherePredicateNode>>>> get_where_predicates(const ctxt::Ctxt& cx,
                                                                                    NestedMetaItem& meta) {
   using Predicates = std::vector<WherePredicateNode>;
-  Result<SerDe<VecAttr<Predicates>>> sides = get_ser_and_de<Predicates>(cx, symbol::BOUND, meta, &where_side);
+  Result<SidePair<VecAttr<Predicates>>> sides = get_ser_and_de<Predicates>(cx, symbol::BOUND, meta, &where_side);
   if (!sides) return std::move(sides.error());
   std::optional<Predicates> ser = std::move(sides->ser).at_most_one();
   std::optional<Predicates> de = std::move(sides->de).at_most_one();
-  return SerDe<std::optional<Predicates>>{std::move(ser), std::move(de)};
+  return SidePair<std::optional<Predicates>>{std::move(ser), std::move(de)};
 }
 
 Result<std::vector<WherePredicateNode>> parse_lit_into_where(const ctxt::Ctxt& cx, symbol::Symbol attr_name,
@@ -215,7 +215,7 @@ std::string key_text(const PathNode& path) {
 }
 
 void store_rename_rules(const ctxt::Ctxt& cx, const PathNode& key, bool eq_form,
-                        const SerDe<std::optional<StrLitNode>>& literals, Attr<case_::RenameRule>& ser,
+                        const SidePair<std::optional<StrLitNode>>& literals, Attr<case_::RenameRule>& ser,
                         Attr<case_::RenameRule>& de) {
   if (literals.ser) {
     case_::FromStrResult rule = case_::RenameRule::from_str(str_lit_value(*literals.ser));
@@ -241,7 +241,7 @@ PathExprNode with_last_segment(PathExprNode path, std::string_view segment) {
   return path;
 }
 
-void store_multiple_renames(const PathNode& key, SerDe<std::optional<StrLitNode>, std::vector<StrLitNode>> renames,
+void store_multiple_renames(const PathNode& key, SidePair<std::optional<StrLitNode>, std::vector<StrLitNode>> renames,
                             Attr<name::Name>& ser_name, Attr<name::Name>& de_name, VecAttr<name::Name>& de_aliases) {
   if (renames.ser) ser_name.set(key, name::Name(*renames.ser));
   for (const StrLitNode& lit : renames.de) {

@@ -1,5 +1,5 @@
 #[derive(Clone, Debug, PartialEq)]
-#[cfg_attr(feature = "serde", derive(Serialize, Deserialize))]
+#[cfg_attr(feature = "codec", derive(Serialize, Deserialize))]
 #[allow(clippy::large_enum_variant, dead_code)]
 #[doc(hidden)]
 #[my::attr(a = 1, b(c), [d], {e} => f)]
