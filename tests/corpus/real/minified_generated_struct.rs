@@ -1,0 +1,1 @@
+pub struct NoSpace<'a,T:'a+Clone,U=Vec<Vec<u8>>,const N:usize=3,V:X<Y=Vec<u8>>>where T:Fn()->u8,for<'b>&'b U:Y<Z=u8>{a:&&'a T,b:&&mut T,c:*const*const T,d:Box<dyn Fn(u8)->Vec<Vec<u8>>>,e:[u8;N*2],f:<T as X<u8>>::Y,g:fn()->!,h:(u8,),i:Option<Box<dyn for<'c>Fn(&'c u8)->&'c u8+Send>>,}
