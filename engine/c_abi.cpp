@@ -167,12 +167,9 @@ void print_tree(const TokenTree& t, std::string& out) {
   } else if (const LiteralToken* lit = t.literal()) {
     out += lit->text;
   } else if (const GroupToken* g = t.group()) {
-    static constexpr char kOpen[] = "({[";
-    static constexpr char kClose[] = ")}]";
-    size_t d = static_cast<size_t>(g->delimiter);
-    out.push_back(kOpen[d]);
+    out += open_delimiter_text(g->delimiter);
     print_text(g->stream, out);
-    out.push_back(kClose[d]);
+    out += close_delimiter_text(g->delimiter);
   }
 }
 

@@ -10,26 +10,6 @@ bool path_is_ident(const PathNode& path, std::string_view text) {
 
 namespace {
 
-const char* open_text(GroupDelimiter d) {
-  switch (d) {
-    case GroupDelimiter::Parenthesis: return "(";
-    case GroupDelimiter::Brace: return "{";
-    case GroupDelimiter::Bracket: return "[";
-    case GroupDelimiter::None: return "";
-  }
-  return "";
-}
-
-const char* close_text(GroupDelimiter d) {
-  switch (d) {
-    case GroupDelimiter::Parenthesis: return ")";
-    case GroupDelimiter::Brace: return "}";
-    case GroupDelimiter::Bracket: return "]";
-    case GroupDelimiter::None: return "";
-  }
-  return "";
-}
-
 void append_text(const TokenSeq& seq, std::string& out) {
   for (const TokenTree& t : seq) {
     if (const GroupToken* g = t.group(); g && g->delimiter == GroupDelimiter::None) {
@@ -44,11 +24,11 @@ void append_text(const TokenSeq& seq, std::string& out) {
     } else if (const LiteralToken* lit = t.literal()) {
       out += lit->text;
     } else if (const GroupToken* g = t.group()) {
-      out += open_text(g->delimiter);
+      out += open_delimiter_text(g->delimiter);
       std::string inner;
       append_text(g->stream, inner);
       out += inner;
-      out += close_text(g->delimiter);
+      out += close_delimiter_text(g->delimiter);
     }
   }
 }

@@ -45,26 +45,6 @@ void append_hex_escape(std::string& out, char32_t c) {
   out += buf;
 }
 
-const char* open_delimiter(GroupDelimiter d) {
-  switch (d) {
-    case GroupDelimiter::Parenthesis: return "(";
-    case GroupDelimiter::Brace: return "{";
-    case GroupDelimiter::Bracket: return "[";
-    case GroupDelimiter::None: return "";
-  }
-  return "";
-}
-
-const char* close_delimiter(GroupDelimiter d) {
-  switch (d) {
-    case GroupDelimiter::Parenthesis: return ")";
-    case GroupDelimiter::Brace: return "}";
-    case GroupDelimiter::Bracket: return "]";
-    case GroupDelimiter::None: return "";
-  }
-  return "";
-}
-
 // Writes the trees of `seq`. `glue` is set when the next token goes
 // right after what is written (after joint punctuation, or at the start
 // of a group); `last_punct` is the character just written when it was
@@ -101,11 +81,11 @@ struct Printer {
       } else if (const GroupToken* g = tree.group()) {
         // Braces hold blocks and fields: a space inside them reads better.
         bool braces = g->delimiter == GroupDelimiter::Brace && !g->stream.empty();
-        out += open_delimiter(g->delimiter);
+        out += open_delimiter_text(g->delimiter);
         glue = !braces;
         print(g->stream);
         if (braces) out += ' ';
-        out += close_delimiter(g->delimiter);
+        out += close_delimiter_text(g->delimiter);
         glue = false;
         last_punct = 0;
       }

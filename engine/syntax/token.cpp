@@ -14,6 +14,26 @@ SourceSpan join_spans(SourceSpan first, SourceSpan last) {
   return joined;
 }
 
+std::string_view open_delimiter_text(GroupDelimiter d) {
+  switch (d) {
+    case GroupDelimiter::Parenthesis: return "(";
+    case GroupDelimiter::Brace: return "{";
+    case GroupDelimiter::Bracket: return "[";
+    case GroupDelimiter::None: return "";
+  }
+  return "";
+}
+
+std::string_view close_delimiter_text(GroupDelimiter d) {
+  switch (d) {
+    case GroupDelimiter::Parenthesis: return ")";
+    case GroupDelimiter::Brace: return "}";
+    case GroupDelimiter::Bracket: return "]";
+    case GroupDelimiter::None: return "";
+  }
+  return "";
+}
+
 namespace {
 
 bool is_ident_char(char c) {

@@ -86,6 +86,11 @@ struct LiteralToken {
 
 enum class GroupDelimiter : uint8_t { Parenthesis, Brace, Bracket, None };
 
+// The delimiters of a group as written: "(" and ")", "{" and "}", "[" and
+// "]"; empty for an invisible group.
+std::string_view open_delimiter_text(GroupDelimiter d);
+std::string_view close_delimiter_text(GroupDelimiter d);
+
 struct TokenTree;
 
 // An ordered sequence of token trees.

@@ -43,12 +43,9 @@ void print_token_lines(const TokenSeq& seq, std::ostream& out) {
     } else if (const PunctToken* p = tree.punct()) {
       out << p->ch << '\n';
     } else if (const GroupToken* g = tree.group()) {
-      static constexpr const char* kOpen[] = {"(", "{", "[", ""};
-      static constexpr const char* kClose[] = {")", "}", "]", ""};
-      size_t d = static_cast<size_t>(g->delimiter);
-      out << kOpen[d] << '\n';
+      out << open_delimiter_text(g->delimiter) << '\n';
       print_token_lines(g->stream, out);
-      out << kClose[d] << '\n';
+      out << close_delimiter_text(g->delimiter) << '\n';
     }
   }
 }
