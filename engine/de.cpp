@@ -2,10 +2,9 @@
 
 #include <optional>
 
+#include "internals/checked_model.h"
 #include "internals/mod.h"
-#include "internals/receiver.h"
 #include "private.h"
-#include "syntax/stop.h"
 
 namespace tarvo::de {
 
@@ -65,17 +64,9 @@ void precondition(const ctxt::Ctxt& cx, const ast::Container& cont) {
 }
 
 Result<TokenSeq> expand_derive_deserialize(InputItem& input) {
-  receiver::replace_receiver(input);
-  ctxt::Ctxt cx;
   const IdentToken private_ident = private_::ident();
-  std::optional<ast::Container> cont = ast::Container::from_ast(cx, input, Derive::Deserialize, private_ident);
-  if (!cont) {
-    Result<std::monostate> checked = cx.check();
-    if (checked.ok()) unreachable("no model without a recorded error");
-    return std::move(checked.error());
-  }
-  precondition(cx, *cont);
-  if (Result<std::monostate> checked = cx.check(); !checked.ok()) return std::move(checked.error());
+  Result<ast::Container> cont = checked_model(input, Derive::Deserialize, private_ident, &precondition);
+  if (!cont.ok()) return std::move(cont.error());
 
   // The generator proper (parameters with the borrowed lifetimes, bounded
   // generics, body dispatch, the implementation in its wrapper) continues

@@ -1,10 +1,7 @@
 #include "ser.h"
 
-#include <optional>
-
-#include "internals/receiver.h"
+#include "internals/checked_model.h"
 #include "private.h"
-#include "syntax/stop.h"
 
 namespace tarvo::ser {
 
@@ -22,17 +19,9 @@ void precondition(const ctxt::Ctxt& cx, const ast::Container& cont) {
 }
 
 Result<TokenSeq> expand_derive_serialize(InputItem& input) {
-  receiver::replace_receiver(input);
-  ctxt::Ctxt cx;
   const IdentToken private_ident = private_::ident();
-  std::optional<ast::Container> cont = ast::Container::from_ast(cx, input, Derive::Serialize, private_ident);
-  if (!cont) {
-    Result<std::monostate> checked = cx.check();
-    if (checked.ok()) unreachable("no model without a recorded error");
-    return std::move(checked.error());
-  }
-  precondition(cx, *cont);
-  if (Result<std::monostate> checked = cx.check(); !checked.ok()) return std::move(checked.error());
+  Result<ast::Container> cont = checked_model(input, Derive::Serialize, private_ident, &precondition);
+  if (!cont.ok()) return std::move(cont.error());
 
   // The generator proper (parameters, bounded generics, body dispatch, the
   // implementation in its wrapper) continues from here on a checked model.
