@@ -90,10 +90,7 @@ std::optional<SyntaxError> read_container_key(const ctxt::Ctxt& cx, const InputI
     if (renames->ser) s.ser_name.set(key, name::Name(*renames->ser));
     if (renames->de) s.de_name.set(key, name::Name(*renames->de));
   } else if (key == symbol::RENAME_ALL) {
-    const bool eq_form = meta.input().peek_punct('=');
-    auto renames = get_renames(cx, symbol::RENAME_ALL, meta);
-    if (!renames) return std::move(renames.error());
-    detail::store_rename_rules(cx, key, eq_form, *renames, s.rename_all_ser_rule, s.rename_all_de_rule);
+    return detail::read_rename_all(cx, meta, s.rename_all_ser_rule, s.rename_all_de_rule);
   } else if (key == symbol::RENAME_ALL_FIELDS) {
     const bool eq_form = meta.input().peek_punct('=');
     auto renames = get_renames(cx, symbol::RENAME_ALL_FIELDS, meta);
@@ -130,10 +127,7 @@ std::optional<SyntaxError> read_container_key(const ctxt::Ctxt& cx, const InputI
       cx.syntax_error(meta.error("#[tarvo(default)] can only be used on structs"));
     }
   } else if (key == symbol::BOUND) {
-    auto bounds = get_where_predicates(cx, meta);
-    if (!bounds) return std::move(bounds.error());
-    s.ser_bound.set_opt(key, std::move(bounds->ser));
-    s.de_bound.set_opt(key, std::move(bounds->de));
+    return detail::read_bound(cx, meta, s.ser_bound, s.de_bound);
   } else if (key == symbol::UNTAGGED) {
     if (is_enum(item)) {
       s.untagged.set_true(key);

@@ -51,28 +51,15 @@ void check_lifetimes_exist(const ctxt::Ctxt& cx, const name::Name& name, const F
   }
 }
 
-// An expression-path key (`skip_serializing_if`, `serialize_with`, ...) into its slot.
-std::optional<SyntaxError> read_expr_path_key(const ctxt::Ctxt& cx, symbol::Symbol word, NestedMetaItem& meta,
-                                              Attr<PathExprNode>& slot) {
-  auto path = parse_lit_into_expr_path(cx, word, meta);
-  if (!path) return std::move(path.error());
-  slot.set_opt(meta.path(), std::move(*path));
-  return std::nullopt;
-}
-
 // One entry of a field's `#[tarvo(...)]` list.
 std::optional<SyntaxError> read_field_key(const ctxt::Ctxt& cx, const name::Name& source, const FieldDecl& field,
                                           FieldSlots& s, NestedMetaItem& meta) {
   const PathNode& key = meta.path();
 
   if (key == symbol::RENAME) {
-    auto renames = get_multiple_renames(cx, meta);
-    if (!renames) return std::move(renames.error());
-    detail::store_multiple_renames(key, std::move(*renames), s.ser_name, s.de_name, s.de_aliases);
+    return detail::read_multiple_renames(cx, meta, s.ser_name, s.de_name, s.de_aliases);
   } else if (key == symbol::ALIAS) {
-    auto lit = get_lit_str(cx, symbol::ALIAS, meta);
-    if (!lit) return std::move(lit.error());
-    if (*lit) s.de_aliases.insert(key, name::Name(**lit));
+    return detail::read_alias(cx, meta, s.de_aliases);
   } else if (key == symbol::DEFAULT) {
     if (meta.input().peek_punct('=')) {
       auto path = parse_lit_into_expr_path(cx, symbol::DEFAULT, meta);
@@ -89,23 +76,15 @@ std::optional<SyntaxError> read_field_key(const ctxt::Ctxt& cx, const name::Name
     s.skip_serializing.set_true(key);
     s.skip_deserializing.set_true(key);
   } else if (key == symbol::SKIP_SERIALIZING_IF) {
-    return read_expr_path_key(cx, symbol::SKIP_SERIALIZING_IF, meta, s.skip_serializing_if);
+    return detail::read_expr_path(cx, symbol::SKIP_SERIALIZING_IF, meta, s.skip_serializing_if);
   } else if (key == symbol::SERIALIZE_WITH) {
-    return read_expr_path_key(cx, symbol::SERIALIZE_WITH, meta, s.serialize_with);
+    return detail::read_expr_path(cx, symbol::SERIALIZE_WITH, meta, s.serialize_with);
   } else if (key == symbol::DESERIALIZE_WITH) {
-    return read_expr_path_key(cx, symbol::DESERIALIZE_WITH, meta, s.deserialize_with);
+    return detail::read_expr_path(cx, symbol::DESERIALIZE_WITH, meta, s.deserialize_with);
   } else if (key == symbol::WITH) {
-    auto path = parse_lit_into_expr_path(cx, symbol::WITH, meta);
-    if (!path) return std::move(path.error());
-    if (*path) {
-      s.serialize_with.set(key, detail::with_last_segment(**path, "serialize"));
-      s.deserialize_with.set(key, detail::with_last_segment(std::move(**path), "deserialize"));
-    }
+    return detail::read_with(cx, meta, s.serialize_with, s.deserialize_with);
   } else if (key == symbol::BOUND) {
-    auto bounds = get_where_predicates(cx, meta);
-    if (!bounds) return std::move(bounds.error());
-    s.ser_bound.set_opt(key, std::move(bounds->ser));
-    s.de_bound.set_opt(key, std::move(bounds->de));
+    return detail::read_bound(cx, meta, s.ser_bound, s.de_bound);
   } else if (key == symbol::BORROW) {
     if (meta.input().peek_punct('=')) {
       auto wanted = parse_lit_into_lifetimes(cx, meta);
@@ -118,7 +97,7 @@ std::optional<SyntaxError> read_field_key(const ctxt::Ctxt& cx, const name::Name
       s.borrowed_lifetimes.set(key, std::move(*available));
     }
   } else if (key == symbol::GETTER) {
-    return read_expr_path_key(cx, symbol::GETTER, meta, s.getter);
+    return detail::read_expr_path(cx, symbol::GETTER, meta, s.getter);
   } else if (key == symbol::FLATTEN) {
     s.flatten.set_true(key);
   } else {

@@ -28,10 +28,36 @@ void store_rename_rules(const ctxt::Ctxt& cx, const PathNode& key, bool eq_form,
 // the span of the parsed path, its `::` at the call site.
 PathExprNode with_last_segment(PathExprNode path, std::string_view segment);
 
-// The name slots of a variant or field filled from `rename`: the serialize
-// literal with the duplicate check, the first deserialize literal into the
-// deserialize slot, every deserialize literal into the aliases.
-void store_multiple_renames(const PathNode& key, SidePair<std::optional<StrLitNode>, std::vector<StrLitNode>> renames,
-                            Attr<name::Name>& ser_name, Attr<name::Name>& de_name, VecAttr<name::Name>& de_aliases);
+// The handlers of the keys that two or three of the attribute parsers read
+// alike. Each reads the key at `meta` into the slots it is given and gives
+// the error that ends the list, if any.
+
+// `rename` of a variant or field: the serialize literal with the duplicate
+// check, the first deserialize literal into the deserialize slot, every
+// deserialize literal into the aliases.
+std::optional<SyntaxError> read_multiple_renames(const ctxt::Ctxt& cx, NestedMetaItem& meta,
+                                                 Attr<name::Name>& ser_name, Attr<name::Name>& de_name,
+                                                 VecAttr<name::Name>& de_aliases);
+
+// `alias = "..."` into the deserialize aliases.
+std::optional<SyntaxError> read_alias(const ctxt::Ctxt& cx, NestedMetaItem& meta, VecAttr<name::Name>& de_aliases);
+
+// `rename_all` of a container or variant into its rule slots.
+std::optional<SyntaxError> read_rename_all(const ctxt::Ctxt& cx, NestedMetaItem& meta, Attr<case_::RenameRule>& ser,
+                                           Attr<case_::RenameRule>& de);
+
+// `bound`, one list or one for each side.
+std::optional<SyntaxError> read_bound(const ctxt::Ctxt& cx, NestedMetaItem& meta,
+                                      Attr<std::vector<WherePredicateNode>>& ser,
+                                      Attr<std::vector<WherePredicateNode>>& de);
+
+// A key whose value is an expression path (`serialize_with`, `getter`, ...),
+// named `word` in messages.
+std::optional<SyntaxError> read_expr_path(const ctxt::Ctxt& cx, symbol::Symbol word, NestedMetaItem& meta,
+                                          Attr<PathExprNode>& slot);
+
+// `with = "m"`: `m::serialize` and `m::deserialize` into the two slots.
+std::optional<SyntaxError> read_with(const ctxt::Ctxt& cx, NestedMetaItem& meta, Attr<PathExprNode>& serialize_with,
+                                     Attr<PathExprNode>& deserialize_with);
 
 }  // namespace tarvo::attr::detail

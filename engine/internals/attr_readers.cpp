@@ -241,15 +241,65 @@ PathExprNode with_last_segment(PathExprNode path, std::string_view segment) {
   return path;
 }
 
-void store_multiple_renames(const PathNode& key, SidePair<std::optional<StrLitNode>, std::vector<StrLitNode>> renames,
-                            Attr<name::Name>& ser_name, Attr<name::Name>& de_name, VecAttr<name::Name>& de_aliases) {
-  if (renames.ser) ser_name.set(key, name::Name(*renames.ser));
-  for (const StrLitNode& lit : renames.de) {
+std::optional<SyntaxError> read_multiple_renames(const ctxt::Ctxt& cx, NestedMetaItem& meta,
+                                                 Attr<name::Name>& ser_name, Attr<name::Name>& de_name,
+                                                 VecAttr<name::Name>& de_aliases) {
+  const PathNode& key = meta.path();
+  auto renames = get_multiple_renames(cx, meta);
+  if (!renames) return std::move(renames.error());
+  if (renames->ser) ser_name.set(key, name::Name(*renames->ser));
+  for (const StrLitNode& lit : renames->de) {
     name::Name name(lit);
     // The first deserialize name wins, silently; the others are aliases.
     de_name.set_if_none(name);
     de_aliases.insert(key, std::move(name));
   }
+  return std::nullopt;
+}
+
+std::optional<SyntaxError> read_alias(const ctxt::Ctxt& cx, NestedMetaItem& meta, VecAttr<name::Name>& de_aliases) {
+  auto lit = get_lit_str(cx, symbol::ALIAS, meta);
+  if (!lit) return std::move(lit.error());
+  if (*lit) de_aliases.insert(meta.path(), name::Name(**lit));
+  return std::nullopt;
+}
+
+std::optional<SyntaxError> read_rename_all(const ctxt::Ctxt& cx, NestedMetaItem& meta, Attr<case_::RenameRule>& ser,
+                                           Attr<case_::RenameRule>& de) {
+  const bool eq_form = meta.input().peek_punct('=');
+  auto renames = get_renames(cx, symbol::RENAME_ALL, meta);
+  if (!renames) return std::move(renames.error());
+  store_rename_rules(cx, meta.path(), eq_form, *renames, ser, de);
+  return std::nullopt;
+}
+
+std::optional<SyntaxError> read_bound(const ctxt::Ctxt& cx, NestedMetaItem& meta,
+                                      Attr<std::vector<WherePredicateNode>>& ser,
+                                      Attr<std::vector<WherePredicateNode>>& de) {
+  auto bounds = get_where_predicates(cx, meta);
+  if (!bounds) return std::move(bounds.error());
+  ser.set_opt(meta.path(), std::move(bounds->ser));
+  de.set_opt(meta.path(), std::move(bounds->de));
+  return std::nullopt;
+}
+
+std::optional<SyntaxError> read_expr_path(const ctxt::Ctxt& cx, symbol::Symbol word, NestedMetaItem& meta,
+                                          Attr<PathExprNode>& slot) {
+  auto path = parse_lit_into_expr_path(cx, word, meta);
+  if (!path) return std::move(path.error());
+  slot.set_opt(meta.path(), std::move(*path));
+  return std::nullopt;
+}
+
+std::optional<SyntaxError> read_with(const ctxt::Ctxt& cx, NestedMetaItem& meta, Attr<PathExprNode>& serialize_with,
+                                     Attr<PathExprNode>& deserialize_with) {
+  auto path = parse_lit_into_expr_path(cx, symbol::WITH, meta);
+  if (!path) return std::move(path.error());
+  if (*path) {
+    serialize_with.set(meta.path(), with_last_segment(**path, "serialize"));
+    deserialize_with.set(meta.path(), with_last_segment(std::move(**path), "deserialize"));
+  }
+  return std::nullopt;
 }
 
 }  // namespace detail

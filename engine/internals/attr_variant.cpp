@@ -52,18 +52,11 @@ std::optional<SyntaxError> read_variant_key(const ctxt::Ctxt& cx, const VariantD
   const PathNode& key = meta.path();
 
   if (key == symbol::RENAME) {
-    auto renames = get_multiple_renames(cx, meta);
-    if (!renames) return std::move(renames.error());
-    detail::store_multiple_renames(key, std::move(*renames), s.ser_name, s.de_name, s.de_aliases);
+    return detail::read_multiple_renames(cx, meta, s.ser_name, s.de_name, s.de_aliases);
   } else if (key == symbol::ALIAS) {
-    auto lit = get_lit_str(cx, symbol::ALIAS, meta);
-    if (!lit) return std::move(lit.error());
-    if (*lit) s.de_aliases.insert(key, name::Name(**lit));
+    return detail::read_alias(cx, meta, s.de_aliases);
   } else if (key == symbol::RENAME_ALL) {
-    const bool eq_form = meta.input().peek_punct('=');
-    auto renames = get_renames(cx, symbol::RENAME_ALL, meta);
-    if (!renames) return std::move(renames.error());
-    detail::store_rename_rules(cx, key, eq_form, *renames, s.rename_all_ser_rule, s.rename_all_de_rule);
+    return detail::read_rename_all(cx, meta, s.rename_all_ser_rule, s.rename_all_de_rule);
   } else if (key == symbol::SKIP) {
     s.skip_serializing.set_true(key);
     s.skip_deserializing.set_true(key);
@@ -74,25 +67,13 @@ std::optional<SyntaxError> read_variant_key(const ctxt::Ctxt& cx, const VariantD
   } else if (key == symbol::OTHER) {
     s.other.set_true(key);
   } else if (key == symbol::BOUND) {
-    auto bounds = get_where_predicates(cx, meta);
-    if (!bounds) return std::move(bounds.error());
-    s.ser_bound.set_opt(key, std::move(bounds->ser));
-    s.de_bound.set_opt(key, std::move(bounds->de));
+    return detail::read_bound(cx, meta, s.ser_bound, s.de_bound);
   } else if (key == symbol::WITH) {
-    auto path = parse_lit_into_expr_path(cx, symbol::WITH, meta);
-    if (!path) return std::move(path.error());
-    if (*path) {
-      s.serialize_with.set(key, detail::with_last_segment(**path, "serialize"));
-      s.deserialize_with.set(key, detail::with_last_segment(std::move(**path), "deserialize"));
-    }
+    return detail::read_with(cx, meta, s.serialize_with, s.deserialize_with);
   } else if (key == symbol::SERIALIZE_WITH) {
-    auto path = parse_lit_into_expr_path(cx, symbol::SERIALIZE_WITH, meta);
-    if (!path) return std::move(path.error());
-    s.serialize_with.set_opt(key, std::move(*path));
+    return detail::read_expr_path(cx, symbol::SERIALIZE_WITH, meta, s.serialize_with);
   } else if (key == symbol::DESERIALIZE_WITH) {
-    auto path = parse_lit_into_expr_path(cx, symbol::DESERIALIZE_WITH, meta);
-    if (!path) return std::move(path.error());
-    s.deserialize_with.set_opt(key, std::move(*path));
+    return detail::read_expr_path(cx, symbol::DESERIALIZE_WITH, meta, s.deserialize_with);
   } else if (key == symbol::BORROW) {
     std::optional<LifetimeSet> lifetimes;
     if (meta.input().peek_punct('=')) {
