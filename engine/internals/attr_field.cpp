@@ -175,11 +175,7 @@ Field Field::from_ast(const ctxt::Ctxt& cx, uint32_t index, const FieldDecl& fie
 }
 
 void Field::rename_by_rules(RenameAllRules rules) {
-  if (!name_.serialize_explicit) name_.serialize.value = rules.serialize.apply_to_field(name_.serialize.value);
-  if (!name_.deserialize_explicit) {
-    name_.deserialize.value = rules.deserialize.apply_to_field(name_.deserialize.value);
-  }
-  name_.deserialize_aliases.insert(name_.deserialize);
+  detail::rename_names_by_rules(name_, rules, &case_::RenameRule::apply_to_field);
 }
 
 }  // namespace tarvo::attr

@@ -28,6 +28,12 @@ void store_rename_rules(const ctxt::Ctxt& cx, const PathNode& key, bool eq_form,
 // the span of the parsed path, its `::` at the call site.
 PathExprNode with_last_segment(PathExprNode path, std::string_view segment);
 
+// What `rename_by_rules` does to a variant's or field's names: each side
+// without an explicit name converted by its rule with `apply` (the variant
+// or the field form), the deserialize name then added to the aliases.
+void rename_names_by_rules(name::MultiName& names, RenameAllRules rules,
+                           std::string (case_::RenameRule::*apply)(std::string_view) const);
+
 // The handlers of the keys that two or three of the attribute parsers read
 // alike. Each reads the key at `meta` into the slots it is given and gives
 // the error that ends the list, if any.

@@ -241,6 +241,13 @@ PathExprNode with_last_segment(PathExprNode path, std::string_view segment) {
   return path;
 }
 
+void rename_names_by_rules(name::MultiName& names, RenameAllRules rules,
+                           std::string (case_::RenameRule::*apply)(std::string_view) const) {
+  if (!names.serialize_explicit) names.serialize.value = (rules.serialize.*apply)(names.serialize.value);
+  if (!names.deserialize_explicit) names.deserialize.value = (rules.deserialize.*apply)(names.deserialize.value);
+  names.deserialize_aliases.insert(names.deserialize);
+}
+
 std::optional<SyntaxError> read_multiple_renames(const ctxt::Ctxt& cx, NestedMetaItem& meta,
                                                  Attr<name::Name>& ser_name, Attr<name::Name>& de_name,
                                                  VecAttr<name::Name>& de_aliases) {

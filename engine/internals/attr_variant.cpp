@@ -119,11 +119,7 @@ Variant Variant::from_ast(const ctxt::Ctxt& cx, const VariantDecl& variant) {
 }
 
 void Variant::rename_by_rules(RenameAllRules rules) {
-  if (!name_.serialize_explicit) name_.serialize.value = rules.serialize.apply_to_variant(name_.serialize.value);
-  if (!name_.deserialize_explicit) {
-    name_.deserialize.value = rules.deserialize.apply_to_variant(name_.deserialize.value);
-  }
-  name_.deserialize_aliases.insert(name_.deserialize);
+  detail::rename_names_by_rules(name_, rules, &case_::RenameRule::apply_to_variant);
 }
 
 }  // namespace tarvo::attr
