@@ -137,37 +137,44 @@ Result<std::vector<WherePredicateNode>> parse_lit_into_where(const ctxt::Ctxt& c
   return std::vector<WherePredicateNode>();
 }
 
-Result<std::optional<TypeNode>> parse_lit_into_ty(const ctxt::Ctxt& cx, symbol::Symbol attr_name,
-                                                  NestedMetaItem& meta) {
+namespace {
+
+// The string value of `attr_name` parsed with `parse`. A value that does not
+// parse is recorded at its literal with the message `failure` makes of it,
+// and gives nothing.
+template <class T, class Failure>
+Result<std::optional<T>> parse_lit_into_value(const ctxt::Ctxt& cx, symbol::Symbol attr_name, NestedMetaItem& meta,
+                                              Result<T> (*parse)(const StrLitNode&), Failure failure) {
   Result<std::optional<StrLitNode>> lit = get_lit_str(cx, attr_name, meta);
   if (!lit) return std::move(lit.error());
-  if (!*lit) return std::optional<TypeNode>();
-  Result<TypeNode> ty = parse_str_lit_as_type(**lit);
-  if (ty) return std::optional<TypeNode>(std::move(*ty));
-  cx.error_spanned_by(**lit, format_text("failed to parse type: {} = {:?}", {attr_name, str_lit_value(**lit)}));
-  return std::optional<TypeNode>();
+  if (!*lit) return std::optional<T>();
+  Result<T> value = parse(**lit);
+  if (value) return std::optional<T>(std::move(*value));
+  cx.error_spanned_by(**lit, failure(**lit));
+  return std::optional<T>();
+}
+
+std::string path_failure(const StrLitNode& lit) {
+  return format_text("failed to parse path: {:?}", {str_lit_value(lit)});
+}
+
+}  // namespace
+
+Result<std::optional<TypeNode>> parse_lit_into_ty(const ctxt::Ctxt& cx, symbol::Symbol attr_name,
+                                                  NestedMetaItem& meta) {
+  return parse_lit_into_value(cx, attr_name, meta, &parse_str_lit_as_type, [&](const StrLitNode& lit) {
+    return format_text("failed to parse type: {} = {:?}", {attr_name, str_lit_value(lit)});
+  });
 }
 
 Result<std::optional<PathNode>> parse_lit_into_path(const ctxt::Ctxt& cx, symbol::Symbol attr_name,
                                                     NestedMetaItem& meta) {
-  Result<std::optional<StrLitNode>> lit = get_lit_str(cx, attr_name, meta);
-  if (!lit) return std::move(lit.error());
-  if (!*lit) return std::optional<PathNode>();
-  Result<PathNode> path = parse_str_lit_as_path(**lit);
-  if (path) return std::optional<PathNode>(std::move(*path));
-  cx.error_spanned_by(**lit, format_text("failed to parse path: {:?}", {str_lit_value(**lit)}));
-  return std::optional<PathNode>();
+  return parse_lit_into_value(cx, attr_name, meta, &parse_str_lit_as_path, &path_failure);
 }
 
 Result<std::optional<PathExprNode>> parse_lit_into_expr_path(const ctxt::Ctxt& cx, symbol::Symbol attr_name,
                                                              NestedMetaItem& meta) {
-  Result<std::optional<StrLitNode>> lit = get_lit_str(cx, attr_name, meta);
-  if (!lit) return std::move(lit.error());
-  if (!*lit) return std::optional<PathExprNode>();
-  Result<PathExprNode> path = parse_str_lit_as_expr_path(**lit);
-  if (path) return std::optional<PathExprNode>(std::move(*path));
-  cx.error_spanned_by(**lit, format_text("failed to parse path: {:?}", {str_lit_value(**lit)}));
-  return std::optional<PathExprNode>();
+  return parse_lit_into_value(cx, attr_name, meta, &parse_str_lit_as_expr_path, &path_failure);
 }
 
 Result<LifetimeSet> parse_lit_into_lifetimes(const ctxt::Ctxt& cx, NestedMetaItem& meta) {
