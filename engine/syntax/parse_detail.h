@@ -69,6 +69,8 @@ Result<AngleArgs> parse_angle_args(ParseStream& s, std::optional<Colon2> turbofi
 Result<PathNode> continue_path(ParseStream& s, PathNode path, PathStyle style);
 // `-> T` (the caller has seen `->`).
 Result<ReturnType> parse_return_type(ParseStream& s);
+// The output of parenthesized inputs: `-> T` when `->` comes next, else nothing.
+Result<std::optional<ReturnType>> parse_optional_return_type(ParseStream& s);
 
 // Types; `allow_plus` admits `A + B` trait objects at this position.
 Result<TypeNode> parse_type_with(ParseStream& s, bool allow_plus);

@@ -35,11 +35,7 @@ Result<ParenArgs> parse_paren_args(ParseStream& s) {
     TARVO_TRY(comma, in.parse_punct(','));
     a.inputs.seps.push_back(comma);
   }
-  if (peek_punct2(s, '-', '>')) {
-    ReturnType r;
-    TARVO_TRY(r, parse_return_type(s));
-    a.output = std::move(r);
-  }
+  TARVO_TRY(a.output, parse_optional_return_type(s));
   return a;
 }
 
@@ -161,6 +157,13 @@ Result<ReturnType> parse_return_type(ParseStream& s) {
   r.gt = *s.next().punct();
   TARVO_TRY(*r.type, parse_type_with(s, false));
   return r;
+}
+
+Result<std::optional<ReturnType>> parse_optional_return_type(ParseStream& s) {
+  if (!peek_punct2(s, '-', '>')) return std::optional<ReturnType>();
+  ReturnType r;
+  TARVO_TRY(r, parse_return_type(s));
+  return std::optional<ReturnType>(std::move(r));
 }
 
 Result<AngleArgs> parse_angle_args(ParseStream& s, std::optional<Colon2> turbofish) {

@@ -54,11 +54,7 @@ Result<TypeNode> parse_bare_fn(ParseStream& s, std::optional<BoundLifetimes> lif
     TARVO_TRY(comma, in.parse_punct(','));
     f.inputs.seps.push_back(comma);
   }
-  if (peek_punct2(s, '-', '>')) {
-    ReturnType r;
-    TARVO_TRY(r, parse_return_type(s));
-    f.output = std::move(r);
-  }
+  TARVO_TRY(f.output, parse_optional_return_type(s));
   return TypeNode(std::move(f));
 }
 
