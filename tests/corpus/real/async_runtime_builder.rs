@@ -13,6 +13,6 @@ pub struct Builder {
     pub(super) keep_alive: Option<Duration>,
     pub(super) global_queue_interval: Option<u32>,
     pub(super) event_interval: u32,
-    #[cfg(tarvo_unstable)]
+    #[cfg(runtime_unstable)]
     pub(super) unhandled_panic: UnhandledPanic,
 }

@@ -6,7 +6,7 @@ pub enum StorageBackend {
     S3 {
         bucket: String,
         region: Option<String>,
-        #[tarvo(with = "tarvo_bytes")]
+        #[tarvo(with = "byte_buf")]
         key: Vec<u8>,
     },
     #[tarvo(other)]

@@ -2,7 +2,7 @@
 #[non_exhaustive]
 #[derive(Debug, Copy, Clone, Hash, PartialEq, Eq)]
 pub enum bpf_map_type {
-    BPF_MAP_TYPE_UNSPEC = 0,
+    BPF_MAP_TYPE_NONE = 0,
     BPF_MAP_TYPE_HASH = 1,
     BPF_MAP_TYPE_ARRAY = 2,
     BPF_MAP_TYPE_PROG_ARRAY = 3,

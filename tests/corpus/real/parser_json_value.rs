@@ -3,7 +3,7 @@ pub enum Value {
     /// Represents a JSON null value.
     ///
     /// ```
-    /// # use tarvo_json::json;
+    /// # use jsonish::json;
     /// let v = json!(null);
     /// ```
     Null,

@@ -3,7 +3,7 @@
 pub struct ServerConfig {
     #[tarvo(default = "default_bind")]
     pub bind: std::net::SocketAddr,
-    #[tarvo(default, with = "humantime_tarvo")]
+    #[tarvo(default, with = "duration_text")]
     pub request_timeout: std::time::Duration,
     #[tarvo(rename = "tls")]
     pub tls_config: Option<TlsConfig>,

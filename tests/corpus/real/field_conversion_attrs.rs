@@ -1,9 +1,9 @@
-#[tarvo_with::tarvo_as]
+#[convert_with::converted]
 #[derive(Serialize, Deserialize)]
 pub struct Mapped {
-    #[tarvo_as(as = "Vec<(_, _)>")]
+    #[converted(as = "Vec<(_, _)>")]
     pub pairs: std::collections::HashMap<u32, String>,
-    #[tarvo_as(as = "Option<DisplayFromStr>")]
+    #[converted(as = "Option<ParsedText>")]
     pub port: Option<u16>,
     #[tarvo(rename = "r#type")]
     pub kind: String,
