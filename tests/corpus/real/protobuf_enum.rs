@@ -1,7 +1,7 @@
 #[derive(Clone, Copy, Debug, PartialEq, Eq, Hash, PartialOrd, Ord, ::prost::Enumeration)]
 #[repr(i32)]
 pub enum Kind {
-    Unspecified = 0,
+    Unset = 0,
     Unary = 1,
     ServerStreaming = 2,
     ClientStreaming = 3,

@@ -4,11 +4,11 @@ pub enum Message {
     Text(String),
     /// A binary WebSocket message
     Binary(Vec<u8>),
-    /// A ping message with the specified payload
+    /// A ping message with the given payload
     ///
     /// The payload here must have a length less than 125 bytes
     Ping(Vec<u8>),
-    /// A pong message with the specified payload
+    /// A pong message with the given payload
     Pong(Vec<u8>),
     /// A close message with the optional close frame.
     Close(Option<CloseFrame<'static>>),
