@@ -92,5 +92,8 @@ Result<ExprNode> parse_const_arg(ParseStream& s);
 bool peek_const_arg_start(const ParseStream& s);
 
 Result<GenericParamDecl> parse_generic_param(ParseStream& s);
+// Where predicates separated by commas up to the end of the stream, a
+// trailing comma allowed: the value of a `bound` attribute.
+Result<std::vector<WherePredicateNode>> parse_where_predicate_list(ParseStream& s);
 
 }  // namespace tarvo::parse_detail

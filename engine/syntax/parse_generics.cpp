@@ -130,4 +130,17 @@ Result<WhereClauseNode> ParseStream::parse_where_clause() {
   return w;
 }
 
+Result<std::vector<WherePredicateNode>> parse_detail::parse_where_predicate_list(ParseStream& s) {
+  std::vector<WherePredicateNode> out;
+  while (!s.is_empty()) {
+    WherePredicateNode p;
+    TARVO_TRY(p, s.parse_where_predicate());
+    out.push_back(std::move(p));
+    if (s.is_empty()) break;
+    PunctToken comma;
+    TARVO_TRY(comma, s.parse_punct(','));
+  }
+  return out;
+}
+
 }  // namespace tarvo

@@ -207,19 +207,7 @@ Result<ExprNode> parse_expr(const TokenSeq& tokens) {
 }
 
 Result<std::vector<WherePredicateNode>> parse_where_predicates(const TokenSeq& tokens) {
-  return parse_whole<std::vector<WherePredicateNode>>(
-      tokens, [](ParseStream& s) -> Result<std::vector<WherePredicateNode>> {
-        std::vector<WherePredicateNode> out;
-        while (!s.is_empty()) {
-          WherePredicateNode p;
-          TARVO_TRY(p, s.parse_where_predicate());
-          out.push_back(std::move(p));
-          if (s.is_empty()) break;
-          if (!s.peek_punct(',')) return s.error("expected `,`");
-          s.next();
-        }
-        return out;
-      });
+  return parse_whole<std::vector<WherePredicateNode>>(tokens, &parse_where_predicate_list);
 }
 
 Result<TypePathNode> parse_generated_type_path(const TokenSeq& tokens) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "syntax/lexer.h"
+#include "syntax/parse_detail.h"
 #include "syntax/parser.h"
 #include "syntax/text.h"
 #include "syntax/unicode.h"
@@ -150,19 +151,7 @@ Result<PathExprNode> parse_str_lit_as_expr_path(const StrLitNode& lit) {
 }
 
 Result<std::vector<WherePredicateNode>> parse_str_lit_as_where_predicates(const StrLitNode& lit) {
-  using Predicates = std::vector<WherePredicateNode>;
-  return parse_str_lit_with<Predicates>(lit, [](ParseStream& s) -> Result<Predicates> {
-    Predicates out;
-    while (!s.is_empty()) {
-      Result<WherePredicateNode> predicate = s.parse_where_predicate();
-      if (!predicate.ok()) return std::move(predicate.error());
-      out.push_back(std::move(*predicate));
-      if (s.is_empty()) break;
-      Result<PunctToken> comma = s.parse_punct(',');
-      if (!comma.ok()) return std::move(comma.error());
-    }
-    return out;
-  });
+  return parse_str_lit_with<std::vector<WherePredicateNode>>(lit, &parse_detail::parse_where_predicate_list);
 }
 
 }  // namespace tarvo
