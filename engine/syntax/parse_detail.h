@@ -55,6 +55,22 @@ Result<Colon2> parse_colon2(ParseStream& s);
 // The tokens between two positions of a stream, copied.
 TokenSeq copy_range(const ParseStream& s, size_t from, size_t to);
 
+// Items read by `parse_one(in)` up to the end of `in`, separated by commas,
+// a trailing comma allowed; appended to `list` with their commas.
+template <class T, class F>
+Result<bool> parse_comma_list(ParseStream& in, Punctuated<T>& list, F parse_one) {
+  while (!in.is_empty()) {
+    T item;
+    TARVO_TRY(item, parse_one(in));
+    list.items.push_back(std::move(item));
+    if (in.is_empty()) break;
+    PunctToken comma;
+    TARVO_TRY(comma, in.parse_punct(','));
+    list.seps.push_back(comma);
+  }
+  return true;
+}
+
 // The end span to use inside a group's contents.
 SourceSpan group_end_span(const GroupToken& g);
 

@@ -68,15 +68,8 @@ Result<FieldsDecl> parse_fields(ParseStream& s) {
   fields.kind = named ? FieldsDecl::Kind::Named : FieldsDecl::Kind::Unnamed;
   fields.delim = Delim{g.delimiter, g.span};
   ParseStream in = s.nested(g);
-  while (!in.is_empty()) {
-    FieldDecl f;
-    TARVO_TRY(f, parse_field(in, named));
-    fields.fields.items.push_back(std::move(f));
-    if (in.is_empty()) break;
-    PunctToken comma;
-    TARVO_TRY(comma, in.parse_punct(','));
-    fields.fields.seps.push_back(comma);
-  }
+  [[maybe_unused]] bool ok;
+  TARVO_TRY(ok, parse_comma_list(in, fields.fields, [named](ParseStream& inner) { return parse_field(inner, named); }));
   return fields;
 }
 
@@ -102,16 +95,7 @@ Result<bool> parse_variants(ParseStream& s, ItemBody& body) {
   const GroupToken& g = *s.next().group();
   body.brace = Delim{g.delimiter, g.span};
   ParseStream in = s.nested(g);
-  while (!in.is_empty()) {
-    VariantDecl v;
-    TARVO_TRY(v, parse_variant(in));
-    body.variants.items.push_back(std::move(v));
-    if (in.is_empty()) break;
-    PunctToken comma;
-    TARVO_TRY(comma, in.parse_punct(','));
-    body.variants.seps.push_back(comma);
-  }
-  return true;
+  return parse_comma_list(in, body.variants, &parse_variant);
 }
 
 Result<bool> parse_optional_where(ParseStream& s, GenericsDecl& g) {
