@@ -7,20 +7,6 @@ PunctToken call_site_punct(char c, PunctSpacing spacing = PunctSpacing::Alone) {
   return PunctToken(c, spacing, SourceSpan::call_site());
 }
 
-// Items with the separators the user wrote; a missing one between two
-// items (an item appended by the engine) is made at the call site.
-template <class T>
-void emit_separated(TokenSeq& out, const Punctuated<T>& p, char sep) {
-  for (size_t i = 0; i < p.items.size(); ++i) {
-    emit(out, p.items[i]);
-    if (i < p.seps.size()) {
-      out.push(p.seps[i]);
-    } else if (i + 1 < p.items.size()) {
-      out.push(call_site_punct(sep));
-    }
-  }
-}
-
 bool is_lifetime(const GenericParamDecl& p) { return p.kind == GenericParamDecl::Kind::Lifetime; }
 
 // Calls `f` for every parameter, lifetimes first, each group in
@@ -43,14 +29,14 @@ void emit_impl_param(TokenSeq& out, const GenericParamDecl& p) {
       p.lifetime.to_tokens(out);
       if (p.colon || !p.lifetime_bounds.empty()) {
         out.push(p.colon ? *p.colon : call_site_punct(':'));
-        emit_separated(out, p.lifetime_bounds, '+');
+        emit_punctuated(out, p.lifetime_bounds, '+');
       }
       return;
     case GenericParamDecl::Kind::Type:
       out.push(p.ident);
       if (p.colon || !p.bounds.empty()) {
         out.push(p.colon ? *p.colon : call_site_punct(':'));
-        emit_separated(out, p.bounds, '+');
+        emit_punctuated(out, p.bounds, '+');
       }
       return;
     case GenericParamDecl::Kind::Const:

@@ -12,18 +12,6 @@ namespace {
 PunctToken call_site_punct(char c) { return PunctToken(c, PunctSpacing::Alone, SourceSpan::call_site()); }
 
 template <class T>
-void emit_punctuated(TokenSeq& out, const Punctuated<T>& p, char default_sep) {
-  for (size_t i = 0; i < p.items.size(); ++i) {
-    emit(out, p.items[i]);
-    if (i < p.seps.size()) {
-      out.push(p.seps[i]);
-    } else if (i + 1 < p.items.size()) {
-      out.push(call_site_punct(default_sep));
-    }
-  }
-}
-
-template <class T>
 void emit_path_segments(TokenSeq& out, const Punctuated<T, Colon2>& p, size_t from, size_t to) {
   for (size_t i = from; i < to; ++i) {
     p.items[i].to_tokens(out);

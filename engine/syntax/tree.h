@@ -57,6 +57,21 @@ struct Punctuated {
   }
 };
 
+// Appends the items with the separators the user wrote; a separator missing
+// between two items (an item the engine appended) is `default_sep` at the
+// call site.
+template <class T>
+void emit_punctuated(TokenSeq& out, const Punctuated<T>& p, char default_sep) {
+  for (size_t i = 0; i < p.items.size(); ++i) {
+    emit(out, p.items[i]);
+    if (i < p.seps.size()) {
+      out.push(p.seps[i]);
+    } else if (i + 1 < p.items.size()) {
+      out.push(PunctToken(default_sep, PunctSpacing::Alone, SourceSpan::call_site()));
+    }
+  }
+}
+
 // The two tokens of `::` (first joint, second as written).
 struct Colon2 {
   PunctToken first{':', PunctSpacing::Joint, {}};
